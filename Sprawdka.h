@@ -1,0 +1,23 @@
+#ifndef SPRAWDKA_H
+#define SPRAWDKA_H
+
+#include <cstdint>
+
+#include "Data.h"
+
+// A Data whose setters accept only day 1-31, month 1-12 and year 1-9999.
+// The setters hide Data's (nothing is virtual): called through a Data& or
+// Data*, the unchecked setter runs. The constructors check nothing.
+class Sprawdka : public Data {
+public:
+    Sprawdka() = default;
+    Sprawdka(std::int32_t dzien, std::int32_t miesiac, std::int32_t rok);
+
+    // A value outside its range is dropped without a report and the field
+    // keeps what it held: callers that care read the field back.
+    void ustawDzien(std::int32_t nowyDzien);
+    void ustawMiesiac(std::int32_t nowyMiesiac);
+    void ustawRok(std::int32_t nowyRok);
+};
+
+#endif // SPRAWDKA_H

@@ -1,0 +1,211 @@
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <type_traits>
+
+#include <gtest/gtest.h>
+
+#include "Data.h"
+#include "Sprawdka.h"
+
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// Both types are plain values: three 32-bit fields, nothing virtual, and a
+// Sprawdka is a Data with no state of its own.
+static_assert(!std::is_polymorphic_v<Data>);
+static_assert(!std::is_polymorphic_v<Sprawdka>);
+static_assert(std::is_convertible_v<Sprawdka*, Data*>, "public derivation");
+static_assert(sizeof(Sprawdka) == sizeof(Data));
+static_assert(sizeof(Data) == 3 * sizeof(std::int32_t));
+static_assert(std::is_trivially_copyable_v<Sprawdka>);
+static_assert(std::is_same_v<decltype(Data{}.podajDzien()), std::int32_t>);
+
+struct Fields {
+    std::int32_t dzien;
+    std::int32_t miesiac;
+    std::int32_t rok;
+
+    friend bool operator==(const Fields& a, const Fields& b)
+    {
+        return a.dzien == b.dzien && a.miesiac == b.miesiac && a.rok == b.rok;
+    }
+    friend std::ostream& operator<<(std::ostream& out, const Fields& f)
+    {
+        return out << "{dzien " << f.dzien << ", miesiac " << f.miesiac << ", rok " << f.rok
+                   << "}";
+    }
+};
+
+Fields fieldsOf(Data& d)
+{
+    return {d.podajDzien(), d.podajMiesiac(), d.podajRok()};
+}
+
+// ---- Data: stores whatever it is given -----------------------------------
+
+TEST(Data, DefaultConstructedHoldsZeros)
+{
+    Data d;
+    EXPECT_EQ(fieldsOf(d), (Fields{0, 0, 0}));
+}
+
+TEST(Data, ConstructorTakesDayMonthYearInThatOrder)
+{
+    Data d(5, 7, 12);
+    EXPECT_EQ(fieldsOf(d), (Fields{5, 7, 12}));
+}
+
+TEST(Data, CopiesAreIndependentValues)
+{
+    Data original(1, 2, 3);
+    Data copy = original;
+    copy.ustawDzien(9);
+    EXPECT_EQ(fieldsOf(original), (Fields{1, 2, 3}));
+    EXPECT_EQ(fieldsOf(copy), (Fields{9, 2, 3}));
+}
+
+class DataSetters : public testing::TestWithParam<std::int32_t> {};
+
+// Each setter stores any value unchanged and leaves the other two fields be.
+TEST_P(DataSetters, StoreAnyValueIntoTheirOwnFieldOnly)
+{
+    const std::int32_t v = GetParam();
+
+    Data d(101, 102, 103);
+    d.ustawDzien(v);
+    EXPECT_EQ(fieldsOf(d), (Fields{v, 102, 103}));
+
+    d = Data(101, 102, 103);
+    d.ustawMiesiac(v);
+    EXPECT_EQ(fieldsOf(d), (Fields{101, v, 103}));
+
+    d = Data(101, 102, 103);
+    d.ustawRok(v);
+    EXPECT_EQ(fieldsOf(d), (Fields{101, 102, v}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnyInteger, DataSetters,
+                         testing::Values(kMin, -4, 0, 1, 13, 32, 10000, kMax));
+
+// ---- Sprawdka: setters accept only values in range -----------------------
+
+TEST(Sprawdka, DefaultConstructedHoldsZeros)
+{
+    Sprawdka s;
+    EXPECT_EQ(fieldsOf(s), (Fields{0, 0, 0}));
+}
+
+TEST(Sprawdka, ConstructorChecksNothingAndKeepsTheOrder)
+{
+    Sprawdka s(0, 13, -5);
+    EXPECT_EQ(fieldsOf(s), (Fields{0, 13, -5}));
+}
+
+TEST(Sprawdka, DayBoundDoesNotDependOnTheMonth)
+{
+    Sprawdka s;
+    s.ustawMiesiac(2);
+    s.ustawDzien(31);
+    EXPECT_EQ(fieldsOf(s), (Fields{31, 2, 0}));
+}
+
+TEST(Sprawdka, ThroughADataReferenceTheUncheckedSetterRuns)
+{
+    Sprawdka s(15, 6, 2000);
+    Data& asData = s;
+    asData.ustawMiesiac(13);
+    EXPECT_EQ(fieldsOf(s), (Fields{15, 13, 2000}));
+
+    Data* asPointer = &s;
+    asPointer->ustawDzien(-1);
+    EXPECT_EQ(fieldsOf(s), (Fields{-1, 13, 2000}));
+}
+
+enum class Field { Dzien, Miesiac, Rok };
+
+struct SetterCase {
+    Field field;
+    std::int32_t value;
+    bool accepted;
+
+    friend std::ostream& operator<<(std::ostream& out, const SetterCase& c)
+    {
+        const char* setter = c.field == Field::Dzien     ? "ustawDzien"
+                             : c.field == Field::Miesiac ? "ustawMiesiac"
+                                                         : "ustawRok";
+        return out << setter << '(' << c.value << ')';
+    }
+};
+
+std::string caseName(const testing::TestParamInfo<SetterCase>& info)
+{
+    const SetterCase& c = info.param;
+    const std::int64_t value = c.value;
+    const std::string digits = value < 0 ? "minus" + std::to_string(-value) : std::to_string(value);
+    return digits + (c.accepted ? "_accepted" : "_refused");
+}
+
+class SprawdkaSetters : public testing::TestWithParam<SetterCase> {};
+
+// Starting from 15.06.2000, one validated set either stores the value in its
+// own field or changes nothing at all.
+TEST_P(SprawdkaSetters, StoreInRangeValuesAndDropTheRest)
+{
+    const SetterCase c = GetParam();
+    const Fields start{15, 6, 2000};
+    Sprawdka s(start.dzien, start.miesiac, start.rok);
+
+    Fields expected = start;
+    switch (c.field) {
+    case Field::Dzien:
+        s.ustawDzien(c.value);
+        expected.dzien = c.accepted ? c.value : start.dzien;
+        break;
+    case Field::Miesiac:
+        s.ustawMiesiac(c.value);
+        expected.miesiac = c.accepted ? c.value : start.miesiac;
+        break;
+    case Field::Rok:
+        s.ustawRok(c.value);
+        expected.rok = c.accepted ? c.value : start.rok;
+        break;
+    }
+    EXPECT_EQ(fieldsOf(s), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dzien, SprawdkaSetters,
+                         testing::Values(SetterCase{Field::Dzien, 1, true},
+                                         SetterCase{Field::Dzien, 22, true},
+                                         SetterCase{Field::Dzien, 31, true},
+                                         SetterCase{Field::Dzien, 0, false},
+                                         SetterCase{Field::Dzien, 32, false},
+                                         SetterCase{Field::Dzien, -1, false},
+                                         SetterCase{Field::Dzien, kMin, false},
+                                         SetterCase{Field::Dzien, kMax, false}),
+                         caseName);
+
+INSTANTIATE_TEST_SUITE_P(Miesiac, SprawdkaSetters,
+                         testing::Values(SetterCase{Field::Miesiac, 1, true},
+                                         SetterCase{Field::Miesiac, 12, true},
+                                         SetterCase{Field::Miesiac, 0, false},
+                                         SetterCase{Field::Miesiac, 13, false},
+                                         SetterCase{Field::Miesiac, -1, false},
+                                         SetterCase{Field::Miesiac, kMin, false},
+                                         SetterCase{Field::Miesiac, kMax, false}),
+                         caseName);
+
+INSTANTIATE_TEST_SUITE_P(Rok, SprawdkaSetters,
+                         testing::Values(SetterCase{Field::Rok, 1, true},
+                                         SetterCase{Field::Rok, 9999, true},
+                                         SetterCase{Field::Rok, 0, false},
+                                         SetterCase{Field::Rok, 10000, false},
+                                         SetterCase{Field::Rok, -1, false},
+                                         SetterCase{Field::Rok, kMin, false},
+                                         SetterCase{Field::Rok, kMax, false}),
+                         caseName);
+
+} // namespace
