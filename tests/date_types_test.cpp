@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -35,8 +36,7 @@ struct Fields {
     }
     friend std::ostream& operator<<(std::ostream& out, const Fields& f)
     {
-        return out << "{dzien " << f.dzien << ", miesiac " << f.miesiac << ", rok " << f.rok
-                   << "}";
+        return out << "{dzien " << f.dzien << ", miesiac " << f.miesiac << ", rok " << f.rok << "}";
     }
 };
 
@@ -127,6 +127,19 @@ TEST(Sprawdka, ThroughADataReferenceTheUncheckedSetterRuns)
 
 enum class Field { Dzien, Miesiac, Rok };
 
+const char* nameOf(Field field)
+{
+    switch (field) {
+    case Field::Dzien:
+        return "Dzien";
+    case Field::Miesiac:
+        return "Miesiac";
+    case Field::Rok:
+        return "Rok";
+    }
+    return "?";
+}
+
 struct SetterCase {
     Field field;
     std::int32_t value;
@@ -134,10 +147,7 @@ struct SetterCase {
 
     friend std::ostream& operator<<(std::ostream& out, const SetterCase& c)
     {
-        const char* setter = c.field == Field::Dzien     ? "ustawDzien"
-                             : c.field == Field::Miesiac ? "ustawMiesiac"
-                                                         : "ustawRok";
-        return out << setter << '(' << c.value << ')';
+        return out << "ustaw" << nameOf(c.field) << '(' << c.value << ')';
     }
 };
 
@@ -146,7 +156,7 @@ std::string caseName(const testing::TestParamInfo<SetterCase>& info)
     const SetterCase& c = info.param;
     const std::int64_t value = c.value;
     const std::string digits = value < 0 ? "minus" + std::to_string(-value) : std::to_string(value);
-    return digits + (c.accepted ? "_accepted" : "_refused");
+    return nameOf(c.field) + ("_" + digits) + (c.accepted ? "_accepted" : "_refused");
 }
 
 class SprawdkaSetters : public testing::TestWithParam<SetterCase> {};
@@ -177,35 +187,21 @@ TEST_P(SprawdkaSetters, StoreInRangeValuesAndDropTheRest)
     EXPECT_EQ(fieldsOf(s), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dzien, SprawdkaSetters,
-                         testing::Values(SetterCase{Field::Dzien, 1, true},
-                                         SetterCase{Field::Dzien, 22, true},
-                                         SetterCase{Field::Dzien, 31, true},
-                                         SetterCase{Field::Dzien, 0, false},
-                                         SetterCase{Field::Dzien, 32, false},
-                                         SetterCase{Field::Dzien, -1, false},
-                                         SetterCase{Field::Dzien, kMin, false},
-                                         SetterCase{Field::Dzien, kMax, false}),
-                         caseName);
+// Each range's ends, the values just outside them, and the extremes.
+const std::vector<SetterCase> kSetterCases = {
+    {Field::Dzien, 1, true},       {Field::Dzien, 22, true},    {Field::Dzien, 31, true},
+    {Field::Dzien, 0, false},      {Field::Dzien, 32, false},   {Field::Dzien, -1, false},
+    {Field::Dzien, kMin, false},   {Field::Dzien, kMax, false},
 
-INSTANTIATE_TEST_SUITE_P(Miesiac, SprawdkaSetters,
-                         testing::Values(SetterCase{Field::Miesiac, 1, true},
-                                         SetterCase{Field::Miesiac, 12, true},
-                                         SetterCase{Field::Miesiac, 0, false},
-                                         SetterCase{Field::Miesiac, 13, false},
-                                         SetterCase{Field::Miesiac, -1, false},
-                                         SetterCase{Field::Miesiac, kMin, false},
-                                         SetterCase{Field::Miesiac, kMax, false}),
-                         caseName);
+    {Field::Miesiac, 1, true},     {Field::Miesiac, 12, true},  {Field::Miesiac, 0, false},
+    {Field::Miesiac, 13, false},   {Field::Miesiac, -1, false}, {Field::Miesiac, kMin, false},
+    {Field::Miesiac, kMax, false},
 
-INSTANTIATE_TEST_SUITE_P(Rok, SprawdkaSetters,
-                         testing::Values(SetterCase{Field::Rok, 1, true},
-                                         SetterCase{Field::Rok, 9999, true},
-                                         SetterCase{Field::Rok, 0, false},
-                                         SetterCase{Field::Rok, 10000, false},
-                                         SetterCase{Field::Rok, -1, false},
-                                         SetterCase{Field::Rok, kMin, false},
-                                         SetterCase{Field::Rok, kMax, false}),
-                         caseName);
+    {Field::Rok, 1, true},         {Field::Rok, 9999, true},    {Field::Rok, 0, false},
+    {Field::Rok, 10000, false},    {Field::Rok, -1, false},     {Field::Rok, kMin, false},
+    {Field::Rok, kMax, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ranges, SprawdkaSetters, testing::ValuesIn(kSetterCases), caseName);
 
 } // namespace

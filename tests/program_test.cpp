@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,8 +13,6 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
-
-extern char** environ;
 
 namespace {
 
@@ -27,11 +28,11 @@ struct Outcome {
 std::string drain(int fd)
 {
     std::string text;
-    char buffer[256];
+    std::array<char, 256> buffer{};
     ssize_t n = 0;
-    while ((n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+    while ((n = read(fd, buffer.data(), buffer.size())) > 0 || (n < 0 && errno == EINTR)) {
         if (n > 0) {
-            text.append(buffer, static_cast<std::size_t>(n));
+            text.append(buffer.data(), static_cast<std::size_t>(n));
         }
     }
     close(fd);
@@ -45,14 +46,14 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink)
 {
     args.insert(args.begin(), DATA_PROGRAM);
     std::vector<char*> argv;
-    for (std::string& a : args) {
-        argv.push_back(a.data());
-    }
+    argv.reserve(args.size() + 1);
+    std::transform(args.begin(), args.end(), std::back_inserter(argv),
+                   [](std::string& a) { return a.data(); });
     argv.push_back(nullptr);
 
-    int outPipe[2];
-    int errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) {
+    std::array<int, 2> outPipe{};
+    std::array<int, 2> errPipe{};
+    if (pipe(outPipe.data()) != 0 || pipe(errPipe.data()) != 0) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
         return {};
     }
