@@ -4,12 +4,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+if ! command -v valgrind >/dev/null; then
+    echo "measure.sh: valgrind is needed to count instructions (Debian: apt-get install valgrind)" >&2
+    exit 1
+fi
+
 cmake --preset bench >/dev/null
 cmake --build --preset bench >/dev/null
 
 instructions() {
-    valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
-        sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+    local count
+    count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+        sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+    if [[ -z $count ]]; then
+        echo "measure.sh: callgrind gave no count for $*" >&2
+        exit 1
+    fi
+    echo "$count"
 }
 
 ratio() {
@@ -18,15 +29,18 @@ ratio() {
 
 dir=build/bench
 program=$(instructions "$dir/data")
-least=$(instructions "$dir/bench/bench_least_program")
-setter=$(instructions "$dir/bench/bench_setter_loop")
-inline=$(instructions "$dir/bench/bench_inline_loop")
+least_c=$(instructions "$dir/bench/data_bench_least_c")
+least_iostream=$(instructions "$dir/bench/data_bench_least_iostream")
+setter=$(instructions "$dir/bench/data_bench_setter_loop")
+inline=$(instructions "$dir/bench/data_bench_inline_loop")
 
 printf '%-44s %12s\n' "program" "instructions"
 printf '%-44s %12s\n' "data" "$program"
-printf '%-44s %12s\n' "least iostream program" "$least"
+printf '%-44s %12s\n' "least C program (fputs, fflush)" "$least_c"
+printf '%-44s %12s\n' "least iostream program" "$least_iostream"
 printf '%-44s %12s\n' "10M validated ustawDzien calls" "$setter"
 printf '%-44s %12s\n' "10M checks and stores written in place" "$inline"
 echo
-echo "data / least iostream program: $(ratio "$program" "$least")"
+echo "data / least C program:         $(ratio "$program" "$least_c")"
+echo "data / least iostream program:  $(ratio "$program" "$least_iostream")"
 echo "setter loop / in-place loop:    $(ratio "$setter" "$inline")"

@@ -155,8 +155,8 @@ std::string caseName(const testing::TestParamInfo<SetterCase>& info)
 {
     const SetterCase& c = info.param;
     const std::int64_t value = c.value;
-    const std::string digits = value < 0 ? "minus" + std::to_string(-value) : std::to_string(value);
-    return nameOf(c.field) + ("_" + digits) + (c.accepted ? "_accepted" : "_refused");
+    const std::string digits = value < 0 ? "Minus" + std::to_string(-value) : std::to_string(value);
+    return nameOf(c.field) + digits + (c.accepted ? "Accepted" : "Refused");
 }
 
 class SprawdkaSetters : public testing::TestWithParam<SetterCase> {};

@@ -8,16 +8,25 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h> // NOLINT(modernize-deprecated-headers): POSIX's sigaction is declared here
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+// POSIX leaves this declaration to the application; glibc makes it too, but
+// only for _GNU_SOURCE, which g++ defines and other compilers need not.
+extern char** environ; // NOLINT(readability-redundant-declaration)
+
 namespace {
 
-// Where the program's standard output goes.
-enum class Stdout { Pipe, DevFull, Closed };
+// Where the program's standard output goes: to a pipe read by the test, to a
+// full device, nowhere (closed), or to a pipe whose reader has gone away.
+enum class Stdout { Pipe, DevFull, Closed, ReaderGone };
+
+// How the program finds SIGPIPE at its start.
+enum class SigPipe { Default, Ignored };
 
 struct Outcome {
     std::string out;
@@ -42,7 +51,8 @@ std::string drain(int fd)
 // Runs the built program as its own process and collects what it wrote and
 // how it ended. Its output is a line or two, so reading one pipe to the end
 // before the other cannot block the child.
-Outcome runProgram(std::vector<std::string> args, Stdout sink)
+Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
+                   SigPipe sigpipe = SigPipe::Default)
 {
     args.insert(args.begin(), DATA_PROGRAM);
     std::vector<char*> argv;
@@ -53,8 +63,14 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink)
 
     std::array<int, 2> outPipe{};
     std::array<int, 2> errPipe{};
-    if (pipe(outPipe.data()) != 0 || pipe(errPipe.data()) != 0) {
+    if (pipe(outPipe.data()) != 0) {
         ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        return {};
+    }
+    if (pipe(errPipe.data()) != 0) {
+        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        close(outPipe[0]);
+        close(outPipe[1]);
         return {};
     }
 
@@ -62,6 +78,7 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink)
     posix_spawn_file_actions_init(&actions);
     switch (sink) {
     case Stdout::Pipe:
+    case Stdout::ReaderGone:
         posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
         break;
     case Stdout::DevFull:
@@ -75,15 +92,43 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink)
     for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
         posix_spawn_file_actions_addclose(&actions, fd);
     }
+    // Gone before the program starts: its first write finds no reader.
+    if (sink == Stdout::ReaderGone) {
+        close(outPipe[0]);
+    }
+
+    // An ignored signal stays ignored across exec, so the program inherits
+    // SIG_IGN from this process for the spawn; otherwise it is reset to the
+    // default whatever this process does with it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    struct sigaction previous = {};
+    if (sigpipe == SigPipe::Ignored) {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ignore, &previous);
+    } else {
+        sigset_t toDefault;
+        sigemptyset(&toDefault);
+        sigaddset(&toDefault, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &toDefault);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    }
 
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    if (sigpipe == SigPipe::Ignored) {
+        sigaction(SIGPIPE, &previous, nullptr);
+    }
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
     close(errPipe[1]);
 
     Outcome run;
-    run.out = drain(outPipe[0]);
+    if (sink != Stdout::ReaderGone) {
+        run.out = drain(outPipe[0]);
+    }
     run.err = drain(errPipe[0]);
     if (spawned != 0) {
         ADD_FAILURE() << "posix_spawn " << argv[0] << ": " << std::strerror(spawned);
@@ -96,28 +141,42 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink)
     return run;
 }
 
-class ProgramArguments : public testing::TestWithParam<std::vector<std::string>> {};
+struct Arguments {
+    const char* name;
+    std::vector<std::string> args;
+
+    friend std::ostream& operator<<(std::ostream& out, const Arguments& a)
+    {
+        return out << a.name;
+    }
+};
+
+class ProgramArguments : public testing::TestWithParam<Arguments> {};
 
 TEST_P(ProgramArguments, PrintsTheDayLineAndSucceeds)
 {
-    const Outcome run = runProgram(GetParam(), Stdout::Pipe);
+    const Outcome run = runProgram(GetParam().args);
     EXPECT_EQ(run.out, "Dzien 22\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, ProgramArguments,
-                         testing::Values(std::vector<std::string>{},
-                                         std::vector<std::string>{"--help"},
-                                         std::vector<std::string>{"-x", "31", "a b", ""}));
+                         testing::Values(Arguments{"None", {}}, Arguments{"Help", {"--help"}},
+                                         Arguments{"Assorted", {"-x", "31", "a b", ""}}),
+                         [](const testing::TestParamInfo<Arguments>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct FailedWrite {
+    const char* name;
     Stdout sink;
+    SigPipe sigpipe;
     int reason;
 
     friend std::ostream& operator<<(std::ostream& out, const FailedWrite& f)
     {
-        return out << "stdout " << (f.sink == Stdout::DevFull ? "/dev/full" : "closed");
+        return out << f.name;
     }
 };
 
@@ -125,18 +184,29 @@ class ProgramWriteFailure : public testing::TestWithParam<FailedWrite> {};
 
 TEST_P(ProgramWriteFailure, SaysSoOnStderrAndExitsWithOne)
 {
-    const Outcome run = runProgram({}, GetParam().sink);
+    const FailedWrite& f = GetParam();
+    const Outcome run = runProgram({}, f.sink, f.sigpipe);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, std::string("data: cannot write to standard output: ") +
-                           std::strerror(GetParam().reason) + "\n");
+                           std::strerror(f.reason) + "\n");
     EXPECT_EQ(run.status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, ProgramWriteFailure,
-                         testing::Values(FailedWrite{Stdout::DevFull, ENOSPC},
-                                         FailedWrite{Stdout::Closed, EBADF}),
-                         [](const testing::TestParamInfo<FailedWrite>& info) {
-                             return info.param.sink == Stdout::DevFull ? "DevFull" : "Closed";
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Program, ProgramWriteFailure,
+    testing::Values(FailedWrite{"DevFull", Stdout::DevFull, SigPipe::Default, ENOSPC},
+                    FailedWrite{"Closed", Stdout::Closed, SigPipe::Default, EBADF},
+                    FailedWrite{"ReaderGoneSigpipeIgnored", Stdout::ReaderGone, SigPipe::Ignored,
+                                EPIPE}),
+    [](const testing::TestParamInfo<FailedWrite>& info) { return std::string(info.param.name); });
+
+// Like the standard tools, the program leaves SIGPIPE to end it when its
+// reader has gone away.
+TEST(Program, ReaderGoneWithDefaultSigpipeEndsBySignal)
+{
+    const Outcome run = runProgram({}, Stdout::ReaderGone, SigPipe::Default);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 128 + SIGPIPE);
+}
 
 } // namespace
