@@ -1,9 +1,17 @@
 #include "Data.h"
 
+// The parameters bear the names of the fields they fill, which -Wshadow flags.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+#endif
 Data::Data(std::int32_t dzien, std::int32_t miesiac, std::int32_t rok)
     : dzien(dzien), miesiac(miesiac), rok(rok)
 {
 }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 std::int32_t Data::podajDzien()
 {

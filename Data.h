@@ -1,5 +1,5 @@
-#ifndef DATA_H
-#define DATA_H
+#ifndef DATA_DATA_H
+#define DATA_DATA_H
 
 #include <cstdint>
 
@@ -25,4 +25,4 @@ private:
     std::int32_t rok = 0;
 };
 
-#endif // DATA_H
+#endif // DATA_DATA_H

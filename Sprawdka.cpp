@@ -14,10 +14,18 @@ constexpr bool wZakresie(std::int32_t wartosc, std::int32_t najwieksza)
 
 } // namespace
 
+// The parameters bear the names of the fields they fill, which -Wshadow flags.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+#endif
 Sprawdka::Sprawdka(std::int32_t dzien, std::int32_t miesiac, std::int32_t rok)
     : Data(dzien, miesiac, rok)
 {
 }
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 void Sprawdka::ustawDzien(std::int32_t nowyDzien)
 {

@@ -1,5 +1,5 @@
-#ifndef SPRAWDKA_H
-#define SPRAWDKA_H
+#ifndef DATA_SPRAWDKA_H
+#define DATA_SPRAWDKA_H
 
 #include <cstdint>
 
@@ -20,4 +20,4 @@ public:
     void ustawRok(std::int32_t nowyRok);
 };
 
-#endif // SPRAWDKA_H
+#endif // DATA_SPRAWDKA_H

@@ -141,6 +141,12 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
     return run;
 }
 
+// Names a table's cases after their name fields.
+template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& testCase)
+{
+    return testCase.param.name;
+}
+
 struct Arguments {
     const char* name;
     std::vector<std::string> args;
@@ -164,9 +170,7 @@ TEST_P(ProgramArguments, PrintsTheDayLineAndSucceeds)
 INSTANTIATE_TEST_SUITE_P(Program, ProgramArguments,
                          testing::Values(Arguments{"None", {}}, Arguments{"Help", {"--help"}},
                                          Arguments{"Assorted", {"-x", "31", "a b", ""}}),
-                         [](const testing::TestParamInfo<Arguments>& info) {
-                             return std::string(info.param.name);
-                         });
+                         caseName<Arguments>);
 
 struct FailedWrite {
     const char* name;
@@ -198,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FailedWrite{"Closed", Stdout::Closed, SigPipe::Default, EBADF},
                     FailedWrite{"ReaderGoneSigpipeIgnored", Stdout::ReaderGone, SigPipe::Ignored,
                                 EPIPE}),
-    [](const testing::TestParamInfo<FailedWrite>& info) { return std::string(info.param.name); });
+    caseName<FailedWrite>);
 
 // Like the standard tools, the program leaves SIGPIPE to end it when its
 // reader has gone away.

@@ -1,0 +1,20 @@
+#include <cstdlib>
+
+#include "Data.h"
+#include "Sprawdka.h"
+
+// Uses the date types as another project would and checks what they hold.
+int main()
+{
+    Sprawdka s(1, 1, 2000);
+    s.ustawDzien(31);
+    s.ustawDzien(0);
+    s.ustawMiesiac(12);
+    s.ustawMiesiac(13);
+
+    Data& d = s;
+    d.ustawRok(-1);
+
+    const bool ok = s.podajDzien() == 31 && s.podajMiesiac() == 12 && s.podajRok() == -1;
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}
