@@ -74,6 +74,12 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
         return {};
     }
 
+    // Gone before the program starts: its first write finds no reader.
+    if (sink == Stdout::ReaderGone) {
+        close(outPipe[0]);
+        outPipe[0] = -1;
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     switch (sink) {
@@ -90,11 +96,9 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
     }
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
     for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
-        posix_spawn_file_actions_addclose(&actions, fd);
-    }
-    // Gone before the program starts: its first write finds no reader.
-    if (sink == Stdout::ReaderGone) {
-        close(outPipe[0]);
+        if (fd >= 0) {
+            posix_spawn_file_actions_addclose(&actions, fd);
+        }
     }
 
     // An ignored signal stays ignored across exec, so the program inherits
@@ -126,7 +130,7 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
     close(errPipe[1]);
 
     Outcome run;
-    if (sink != Stdout::ReaderGone) {
+    if (outPipe[0] >= 0) {
         run.out = drain(outPipe[0]);
     }
     run.err = drain(errPipe[0]);
