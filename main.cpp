@@ -1,12 +1,13 @@
+#include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <limits>
+#include <string_view>
 
 #include "Sprawdka.h"
 
@@ -16,19 +17,20 @@
 namespace {
 
 constexpr std::int32_t pokazowyDzien = 22;
+constexpr std::string_view etykieta = "Dzien ";
 
-// Writes "Dzien ", the day in decimal and a newline to out. A failed write
-// shows in ferror(out) and errno.
+// Writes "Dzien ", the day in decimal and a newline to out, in one call.
 void wypiszDzien(std::FILE* out, std::int32_t dzien)
 {
-    // Ten digits and a sign: the longest std::int32_t.
-    std::array<char, std::numeric_limits<std::int32_t>::digits10 + 2> cyfry{};
-    const char* koniec =
-        std::to_chars(cyfry.data(), std::next(cyfry.data(), cyfry.size()), dzien).ptr;
+    // The label, a sign and ten digits (the longest std::int32_t), a newline.
+    std::array<char, etykieta.size() + std::numeric_limits<std::int32_t>::digits10 + 3> wiersz{};
+    char* const poczatek = wiersz.data();
+    char* const ostatni = std::next(poczatek, static_cast<std::ptrdiff_t>(wiersz.size() - 1));
 
-    std::fputs("Dzien ", out);
-    std::fwrite(cyfry.data(), 1, static_cast<std::size_t>(koniec - cyfry.data()), out);
-    std::fputc('\n', out);
+    char* koniec = std::copy(etykieta.begin(), etykieta.end(), poczatek);
+    koniec = std::to_chars(koniec, ostatni, dzien).ptr;
+    *koniec = '\n';
+    std::fwrite(poczatek, 1, static_cast<std::size_t>(std::distance(poczatek, koniec)) + 1, out);
 }
 
 } // namespace
@@ -37,19 +39,15 @@ int main()
 {
     Sprawdka d;
     d.ustawDzien(pokazowyDzien);
-
-    errno = 0;
     wypiszDzien(stdout, d.podajDzien());
 
-    // A line that could not be written must not end as a success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        const int powod = errno;
-        std::fputs("data: cannot write to standard output", stderr);
-        if (powod != 0) {
-            std::fputs(": ", stderr);
-            std::fputs(std::strerror(powod), stderr);
-        }
-        std::fputc('\n', stderr);
+    // Standard output is closed here rather than at exit, where an error from
+    // close() goes unseen: some file systems (NFS, FUSE, quotas) report a
+    // failed write only then. A line that could not be written must not end
+    // as a success.
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the C library owns stdout
+    if (std::ferror(stdout) != 0 || std::fclose(stdout) != 0) {
+        std::perror("data: cannot write to standard output");
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

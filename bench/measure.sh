@@ -30,6 +30,7 @@ ratio() {
 dir=build/bench
 program=$(instructions "$dir/data")
 least_c=$(instructions "$dir/bench/data_bench_least_c")
+least_c_hardened=$(instructions "$dir/bench/data_bench_least_c_hardened")
 least_iostream=$(instructions "$dir/bench/data_bench_least_iostream")
 setter=$(instructions "$dir/bench/data_bench_setter_loop")
 inline=$(instructions "$dir/bench/data_bench_inline_loop")
@@ -37,10 +38,12 @@ inline=$(instructions "$dir/bench/data_bench_inline_loop")
 printf '%-44s %12s\n' "program" "instructions"
 printf '%-44s %12s\n' "data" "$program"
 printf '%-44s %12s\n' "least C program (fputs, fflush)" "$least_c"
+printf '%-44s %12s\n' "least C program, hardened as data is" "$least_c_hardened"
 printf '%-44s %12s\n' "least iostream program" "$least_iostream"
 printf '%-44s %12s\n' "10M validated ustawDzien calls" "$setter"
 printf '%-44s %12s\n' "10M checks and stores written in place" "$inline"
 echo
-echo "data / least C program:         $(ratio "$program" "$least_c")"
-echo "data / least iostream program:  $(ratio "$program" "$least_iostream")"
-echo "setter loop / in-place loop:    $(ratio "$setter" "$inline")"
+echo "data / least C program:          $(ratio "$program" "$least_c")"
+echo "data / hardened least C program: $(ratio "$program" "$least_c_hardened")"
+echo "data / least iostream program:   $(ratio "$program" "$least_iostream")"
+echo "setter loop / in-place loop:     $(ratio "$setter" "$inline")"

@@ -22,8 +22,12 @@ extern char** environ; // NOLINT(readability-redundant-declaration)
 namespace {
 
 // Where the program's standard output goes: to a pipe read by the test, to a
-// full device, nowhere (closed), or to a pipe whose reader has gone away.
-enum class Stdout { Pipe, DevFull, Closed, ReaderGone };
+// full device, nowhere (closed), to a pipe whose reader has gone away, or to
+// a pipe whose close() fails with EIO (a seccomp filter set up by a launcher).
+enum class Stdout { Pipe, DevFull, Closed, ReaderGone, CloseFails };
+
+// The launcher's status when it cannot set up its filter here.
+constexpr int kLauncherCannotRun = 77;
 
 // How the program finds SIGPIPE at its start.
 enum class SigPipe { Default, Ignored };
@@ -55,6 +59,11 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
                    SigPipe sigpipe = SigPipe::Default)
 {
     args.insert(args.begin(), DATA_PROGRAM);
+#ifdef DATA_STDOUT_CLOSE_FAILS
+    if (sink == Stdout::CloseFails) {
+        args.insert(args.begin(), DATA_STDOUT_CLOSE_FAILS);
+    }
+#endif
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     std::transform(args.begin(), args.end(), std::back_inserter(argv),
@@ -85,6 +94,7 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
     switch (sink) {
     case Stdout::Pipe:
     case Stdout::ReaderGone:
+    case Stdout::CloseFails:
         posix_spawn_file_actions_adddup2(&actions, outPipe[1], STDOUT_FILENO);
         break;
     case Stdout::DevFull:
@@ -181,6 +191,7 @@ struct FailedWrite {
     Stdout sink;
     SigPipe sigpipe;
     int reason;
+    const char* written = ""; // what reached standard output before the failure
 
     friend std::ostream& operator<<(std::ostream& out, const FailedWrite& f)
     {
@@ -193,8 +204,16 @@ class ProgramWriteFailure : public testing::TestWithParam<FailedWrite> {};
 TEST_P(ProgramWriteFailure, SaysSoOnStderrAndExitsWithOne)
 {
     const FailedWrite& f = GetParam();
+    if (f.sink == Stdout::CloseFails) {
+#ifndef DATA_STDOUT_CLOSE_FAILS
+        GTEST_SKIP() << "a failing close() is simulated with a Linux seccomp filter only";
+#endif
+    }
     const Outcome run = runProgram({}, f.sink, f.sigpipe);
-    EXPECT_EQ(run.out, "");
+    if (f.sink == Stdout::CloseFails && run.status == kLauncherCannotRun) {
+        GTEST_SKIP() << run.err;
+    }
+    EXPECT_EQ(run.out, f.written);
     EXPECT_EQ(run.err, std::string("data: cannot write to standard output: ") +
                            std::strerror(f.reason) + "\n");
     EXPECT_EQ(run.status, 1);
@@ -202,10 +221,12 @@ TEST_P(ProgramWriteFailure, SaysSoOnStderrAndExitsWithOne)
 
 INSTANTIATE_TEST_SUITE_P(
     Program, ProgramWriteFailure,
-    testing::Values(FailedWrite{"DevFull", Stdout::DevFull, SigPipe::Default, ENOSPC},
-                    FailedWrite{"Closed", Stdout::Closed, SigPipe::Default, EBADF},
-                    FailedWrite{"ReaderGoneSigpipeIgnored", Stdout::ReaderGone, SigPipe::Ignored,
-                                EPIPE}),
+    testing::Values(
+        FailedWrite{"DevFull", Stdout::DevFull, SigPipe::Default, ENOSPC},
+        FailedWrite{"Closed", Stdout::Closed, SigPipe::Default, EBADF},
+        FailedWrite{"ReaderGoneSigpipeIgnored", Stdout::ReaderGone, SigPipe::Ignored, EPIPE},
+        // The line is written; only closing standard output fails.
+        FailedWrite{"CloseFailsWithEio", Stdout::CloseFails, SigPipe::Default, EIO, "Dzien 22\n"}),
     caseName<FailedWrite>);
 
 // Like the standard tools, the program leaves SIGPIPE to end it when its
