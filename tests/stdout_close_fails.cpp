@@ -54,6 +54,7 @@ int main(int argc, char** argv)
         std::fputs("usage: stdout_close_fails PROGRAM [ARG...]\n", stderr);
         return 2;
     }
+    // cppcheck-suppress knownConditionTrueFalse ; it knows no architecture macro
     if (kArch == 0) {
         std::fputs("stdout_close_fails: no seccomp filter for this architecture\n", stderr);
         return kCannotRun;

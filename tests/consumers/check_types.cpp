@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 
 #include "Data.h"
@@ -15,6 +16,10 @@ int main()
     Data& d = s;
     d.ustawRok(-1);
 
-    const bool ok = s.podajDzien() == 31 && s.podajMiesiac() == 12 && s.podajRok() == -1;
-    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (s.podajDzien() != 31 || s.podajMiesiac() != 12 || s.podajRok() != -1) {
+        std::fputs("date types: wrong values\n", stderr);
+        return EXIT_FAILURE;
+    }
+    std::puts("date types: ok");
+    return EXIT_SUCCESS;
 }
