@@ -1,9 +1,13 @@
 #include "Data.h"
 
-// The parameters bear the names of the fields they fill, which -Wshadow flags.
+// The parameters bear the names of the fields they fill, which GCC's -Wshadow
+// and MSVC's C4458 flag.
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wshadow"
+#elif defined(_MSC_VER)
+#pragma warning(push)
+#pragma warning(disable : 4458)
 #endif
 Data::Data(std::int32_t dzien, std::int32_t miesiac, std::int32_t rok)
     : dzien(dzien), miesiac(miesiac), rok(rok)
@@ -11,6 +15,8 @@ Data::Data(std::int32_t dzien, std::int32_t miesiac, std::int32_t rok)
 }
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
+#elif defined(_MSC_VER)
+#pragma warning(pop)
 #endif
 
 std::int32_t Data::podajDzien()

@@ -1,11 +1,15 @@
-#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
-#include <iterator>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <algorithm>
+#include <iterator>
 
 #include <fcntl.h>
 #include <signal.h> // NOLINT(modernize-deprecated-headers): POSIX's sigaction is declared here
@@ -13,11 +17,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
 // POSIX leaves this declaration to the application; glibc makes it too, but
 // only for _GNU_SOURCE, which g++ defines and other compilers need not.
 extern char** environ; // NOLINT(readability-redundant-declaration)
+#endif
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -26,17 +31,141 @@ namespace {
 // a pipe whose close() fails with EIO (a seccomp filter set up by a launcher).
 enum class Stdout { Pipe, DevFull, Closed, ReaderGone, CloseFails };
 
-// The launcher's status when it cannot set up its filter here.
-constexpr int kLauncherCannotRun = 77;
-
 // How the program finds SIGPIPE at its start.
 enum class SigPipe { Default, Ignored };
+
+// The launcher's status when it cannot set up its filter here.
+constexpr int kLauncherCannotRun = 77;
 
 struct Outcome {
     std::string out;
     std::string err;
     int status = -1;
 };
+
+#ifdef _WIN32
+
+// Standard output is in text mode, so the C library ends a line with CR LF.
+const std::string kLineEnd = "\r\n";
+
+const char* cannotRunHere(Stdout sink, SigPipe /*sigpipe*/)
+{
+    return sink == Stdout::Pipe ? nullptr
+                                : "a broken standard output is set up with POSIX descriptors and "
+                                  "signals, which Windows lacks";
+}
+
+// Quotes an argument so that the C runtime's command-line parser gives it
+// back unchanged: backslashes count only before a double quote.
+std::string quoted(const std::string& argument)
+{
+    if (!argument.empty() && argument.find_first_of(" \t\n\v\"") == std::string::npos) {
+        return argument;
+    }
+    std::string text = "\"";
+    std::size_t backslashes = 0;
+    for (const char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        text.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+        text += c;
+        backslashes = 0;
+    }
+    text.append(2 * backslashes, '\\');
+    text += '"';
+    return text;
+}
+
+std::string drain(HANDLE pipe)
+{
+    std::string text;
+    std::array<char, 256> buffer{};
+    DWORD n = 0;
+    while (ReadFile(pipe, buffer.data(), static_cast<DWORD>(buffer.size()), &n, nullptr) != 0 &&
+           n > 0) {
+        text.append(buffer.data(), n);
+    }
+    CloseHandle(pipe);
+    return text;
+}
+
+// Runs the built program as its own process, its standard output and error
+// sent to pipes, and collects what it wrote and its exit code.
+Outcome runProgram(const std::vector<std::string>& args, Stdout /*sink*/ = Stdout::Pipe,
+                   SigPipe /*sigpipe*/ = SigPipe::Default)
+{
+    std::string commandLine = quoted(DATA_PROGRAM);
+    for (const std::string& argument : args) {
+        commandLine += ' ' + quoted(argument);
+    }
+
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE outRead = nullptr;
+    HANDLE outWrite = nullptr;
+    HANDLE errRead = nullptr;
+    HANDLE errWrite = nullptr;
+    if (CreatePipe(&outRead, &outWrite, &inheritable, 0) == 0) {
+        ADD_FAILURE() << "CreatePipe failed: " << GetLastError();
+        return {};
+    }
+    if (CreatePipe(&errRead, &errWrite, &inheritable, 0) == 0) {
+        ADD_FAILURE() << "CreatePipe failed: " << GetLastError();
+        CloseHandle(outRead);
+        CloseHandle(outWrite);
+        return {};
+    }
+    SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    PROCESS_INFORMATION process{};
+    const BOOL created = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &process);
+    const DWORD createError = GetLastError();
+    CloseHandle(outWrite);
+    CloseHandle(errWrite);
+
+    Outcome run;
+    run.out = drain(outRead);
+    run.err = drain(errRead);
+    if (created == 0) {
+        ADD_FAILURE() << "CreateProcess " << commandLine << " failed: " << createError;
+        return run;
+    }
+    DWORD code = 0;
+    if (WaitForSingleObject(process.hProcess, INFINITE) != WAIT_OBJECT_0 ||
+        GetExitCodeProcess(process.hProcess, &code) == 0) {
+        ADD_FAILURE() << "cannot wait for " << commandLine << ": " << GetLastError();
+    } else {
+        run.status = static_cast<int>(code);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return run;
+}
+
+#else
+
+const std::string kLineEnd = "\n";
+
+const char* cannotRunHere(Stdout sink, SigPipe /*sigpipe*/)
+{
+    if (sink == Stdout::DevFull && access("/dev/full", W_OK) != 0) {
+        return "this system has no writable /dev/full";
+    }
+#ifndef DATA_STDOUT_CLOSE_FAILS
+    if (sink == Stdout::CloseFails) {
+        return "a failing close() is simulated with a Linux seccomp filter only";
+    }
+#endif
+    return nullptr;
+}
 
 std::string drain(int fd)
 {
@@ -52,9 +181,15 @@ std::string drain(int fd)
     return text;
 }
 
+std::string reason(int error)
+{
+    return std::generic_category().message(error);
+}
+
 // Runs the built program as its own process and collects what it wrote and
-// how it ended. Its output is a line or two, so reading one pipe to the end
-// before the other cannot block the child.
+// how it ended: its exit status, or 128 and the signal that ended it. Its
+// output is a line or two, so reading one pipe to the end before the other
+// cannot block the child.
 Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
                    SigPipe sigpipe = SigPipe::Default)
 {
@@ -73,11 +208,11 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
     std::array<int, 2> outPipe{};
     std::array<int, 2> errPipe{};
     if (pipe(outPipe.data()) != 0) {
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        ADD_FAILURE() << "pipe: " << reason(errno);
         return {};
     }
     if (pipe(errPipe.data()) != 0) {
-        ADD_FAILURE() << "pipe: " << std::strerror(errno);
+        ADD_FAILURE() << "pipe: " << reason(errno);
         close(outPipe[0]);
         close(outPipe[1]);
         return {};
@@ -145,15 +280,22 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
     }
     run.err = drain(errPipe[0]);
     if (spawned != 0) {
-        ADD_FAILURE() << "posix_spawn " << argv[0] << ": " << std::strerror(spawned);
+        ADD_FAILURE() << "posix_spawn " << argv[0] << ": " << reason(spawned);
         return run;
     }
     int wstatus = 0;
-    while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+    pid_t waited = 0;
+    while ((waited = waitpid(pid, &wstatus, 0)) < 0 && errno == EINTR) {
+    }
+    if (waited != pid) {
+        ADD_FAILURE() << "waitpid " << argv[0] << ": " << reason(errno);
+        return run;
     }
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     return run;
 }
+
+#endif
 
 // Names a table's cases after their name fields.
 template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& testCase)
@@ -176,22 +318,23 @@ class ProgramArguments : public testing::TestWithParam<Arguments> {};
 TEST_P(ProgramArguments, PrintsTheDayLineAndSucceeds)
 {
     const Outcome run = runProgram(GetParam().args);
-    EXPECT_EQ(run.out, "Dzien 22\n");
+    EXPECT_EQ(run.out, "Dzien 22" + kLineEnd);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Program, ProgramArguments,
-                         testing::Values(Arguments{"None", {}}, Arguments{"Help", {"--help"}},
-                                         Arguments{"Assorted", {"-x", "31", "a b", ""}}),
-                         caseName<Arguments>);
+INSTANTIATE_TEST_SUITE_P(
+    Program, ProgramArguments,
+    testing::Values(Arguments{"None", {}}, Arguments{"Help", {"--help"}},
+                    Arguments{"Assorted", {"-x", "31", "a b", "", "back\\slash\\", "\"q\""}}),
+    caseName<Arguments>);
 
 struct FailedWrite {
     const char* name;
     Stdout sink;
     SigPipe sigpipe;
     int reason;
-    const char* written = ""; // what reached standard output before the failure
+    bool lineWritten = false; // the line got through and only the close failed
 
     friend std::ostream& operator<<(std::ostream& out, const FailedWrite& f)
     {
@@ -204,18 +347,16 @@ class ProgramWriteFailure : public testing::TestWithParam<FailedWrite> {};
 TEST_P(ProgramWriteFailure, SaysSoOnStderrAndExitsWithOne)
 {
     const FailedWrite& f = GetParam();
-    if (f.sink == Stdout::CloseFails) {
-#ifndef DATA_STDOUT_CLOSE_FAILS
-        GTEST_SKIP() << "a failing close() is simulated with a Linux seccomp filter only";
-#endif
+    if (const char* why = cannotRunHere(f.sink, f.sigpipe)) {
+        GTEST_SKIP() << why;
     }
     const Outcome run = runProgram({}, f.sink, f.sigpipe);
     if (f.sink == Stdout::CloseFails && run.status == kLauncherCannotRun) {
         GTEST_SKIP() << run.err;
     }
-    EXPECT_EQ(run.out, f.written);
-    EXPECT_EQ(run.err, std::string("data: cannot write to standard output: ") +
-                           std::strerror(f.reason) + "\n");
+    EXPECT_EQ(run.out, f.lineWritten ? "Dzien 22" + kLineEnd : "");
+    EXPECT_EQ(run.err, "data: cannot write to standard output: " +
+                           std::generic_category().message(f.reason) + "\n");
     EXPECT_EQ(run.status, 1);
 }
 
@@ -225,17 +366,21 @@ INSTANTIATE_TEST_SUITE_P(
         FailedWrite{"DevFull", Stdout::DevFull, SigPipe::Default, ENOSPC},
         FailedWrite{"Closed", Stdout::Closed, SigPipe::Default, EBADF},
         FailedWrite{"ReaderGoneSigpipeIgnored", Stdout::ReaderGone, SigPipe::Ignored, EPIPE},
-        // The line is written; only closing standard output fails.
-        FailedWrite{"CloseFailsWithEio", Stdout::CloseFails, SigPipe::Default, EIO, "Dzien 22\n"}),
+        FailedWrite{"CloseFailsWithEio", Stdout::CloseFails, SigPipe::Default, EIO, true}),
     caseName<FailedWrite>);
 
 // Like the standard tools, the program leaves SIGPIPE to end it when its
 // reader has gone away.
 TEST(Program, ReaderGoneWithDefaultSigpipeEndsBySignal)
 {
+    if (const char* why = cannotRunHere(Stdout::ReaderGone, SigPipe::Default)) {
+        GTEST_SKIP() << why;
+    }
+#ifdef SIGPIPE
     const Outcome run = runProgram({}, Stdout::ReaderGone, SigPipe::Default);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 128 + SIGPIPE);
+#endif
 }
 
 } // namespace
