@@ -7,11 +7,11 @@
 
 // A Data whose setters accept only day 1-31, month 1-12 and year 1-9999.
 // The setters hide Data's (nothing is virtual): called through a Data& or
-// Data*, the unchecked setter runs. The constructors check nothing.
+// Data*, the unchecked setter runs. The constructors are Data's and check
+// nothing.
 class Sprawdka : public Data {
 public:
-    Sprawdka() = default;
-    Sprawdka(std::int32_t dzien, std::int32_t miesiac, std::int32_t rok);
+    using Data::Data;
 
     // A value outside its range is dropped without a report and the field
     // keeps what it held: callers that care read the field back.

@@ -125,20 +125,16 @@ TEST(Sprawdka, ThroughADataReferenceTheUncheckedSetterRuns)
     EXPECT_EQ(fieldsOf(s), (Fields{-1, 13, 2000}));
 }
 
-enum class Field { Dzien, Miesiac, Rok };
+// A validated setter and the plain setter of the same field, which it hides.
+struct Field {
+    const char* name;
+    void (Sprawdka::*checked)(std::int32_t);
+    void (Data::*plain)(std::int32_t);
+};
 
-const char* nameOf(Field field)
-{
-    switch (field) {
-    case Field::Dzien:
-        return "Dzien";
-    case Field::Miesiac:
-        return "Miesiac";
-    case Field::Rok:
-        return "Rok";
-    }
-    return "?";
-}
+const Field kDzien{"Dzien", &Sprawdka::ustawDzien, &Data::ustawDzien};
+const Field kMiesiac{"Miesiac", &Sprawdka::ustawMiesiac, &Data::ustawMiesiac};
+const Field kRok{"Rok", &Sprawdka::ustawRok, &Data::ustawRok};
 
 struct SetterCase {
     Field field;
@@ -147,7 +143,7 @@ struct SetterCase {
 
     friend std::ostream& operator<<(std::ostream& out, const SetterCase& c)
     {
-        return out << "ustaw" << nameOf(c.field) << '(' << c.value << ')';
+        return out << "ustaw" << c.field.name << '(' << c.value << ')';
     }
 };
 
@@ -156,50 +152,36 @@ std::string caseName(const testing::TestParamInfo<SetterCase>& info)
     const SetterCase& c = info.param;
     const std::int64_t value = c.value;
     const std::string digits = value < 0 ? "Minus" + std::to_string(-value) : std::to_string(value);
-    return nameOf(c.field) + digits + (c.accepted ? "Accepted" : "Refused");
+    return c.field.name + digits + (c.accepted ? "Accepted" : "Refused");
 }
 
 class SprawdkaSetters : public testing::TestWithParam<SetterCase> {};
 
-// Starting from 15.06.2000, one validated set either stores the value in its
-// own field or changes nothing at all.
+// Starting from 15.06.2000, a validated set either does what the plain
+// setter does, storing the value in its own field, or changes nothing.
 TEST_P(SprawdkaSetters, StoreInRangeValuesAndDropTheRest)
 {
     const SetterCase c = GetParam();
-    const Fields start{15, 6, 2000};
-    Sprawdka s(start.dzien, start.miesiac, start.rok);
+    Sprawdka s(15, 6, 2000);
+    Data expected(15, 6, 2000);
 
-    Fields expected = start;
-    switch (c.field) {
-    case Field::Dzien:
-        s.ustawDzien(c.value);
-        expected.dzien = c.accepted ? c.value : start.dzien;
-        break;
-    case Field::Miesiac:
-        s.ustawMiesiac(c.value);
-        expected.miesiac = c.accepted ? c.value : start.miesiac;
-        break;
-    case Field::Rok:
-        s.ustawRok(c.value);
-        expected.rok = c.accepted ? c.value : start.rok;
-        break;
+    (s.*c.field.checked)(c.value);
+    if (c.accepted) {
+        (expected.*c.field.plain)(c.value);
     }
-    EXPECT_EQ(fieldsOf(s), expected);
+    EXPECT_EQ(fieldsOf(s), fieldsOf(expected));
 }
 
 // Each range's ends, the values just outside them, and the extremes.
 const std::vector<SetterCase> kSetterCases = {
-    {Field::Dzien, 1, true},       {Field::Dzien, 22, true},    {Field::Dzien, 31, true},
-    {Field::Dzien, 0, false},      {Field::Dzien, 32, false},   {Field::Dzien, -1, false},
-    {Field::Dzien, kMin, false},   {Field::Dzien, kMax, false},
+    {kDzien, 1, true},     {kDzien, 22, true},      {kDzien, 31, true},      {kDzien, 0, false},
+    {kDzien, 32, false},   {kDzien, -1, false},     {kDzien, kMin, false},   {kDzien, kMax, false},
 
-    {Field::Miesiac, 1, true},     {Field::Miesiac, 12, true},  {Field::Miesiac, 0, false},
-    {Field::Miesiac, 13, false},   {Field::Miesiac, -1, false}, {Field::Miesiac, kMin, false},
-    {Field::Miesiac, kMax, false},
+    {kMiesiac, 1, true},   {kMiesiac, 12, true},    {kMiesiac, 0, false},    {kMiesiac, 13, false},
+    {kMiesiac, -1, false}, {kMiesiac, kMin, false}, {kMiesiac, kMax, false},
 
-    {Field::Rok, 1, true},         {Field::Rok, 9999, true},    {Field::Rok, 0, false},
-    {Field::Rok, 10000, false},    {Field::Rok, -1, false},     {Field::Rok, kMin, false},
-    {Field::Rok, kMax, false},
+    {kRok, 1, true},       {kRok, 9999, true},      {kRok, 0, false},        {kRok, 10000, false},
+    {kRok, -1, false},     {kRok, kMin, false},     {kRok, kMax, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ranges, SprawdkaSetters, testing::ValuesIn(kSetterCases), caseName);

@@ -24,6 +24,8 @@ extern char** environ; // NOLINT(readability-redundant-declaration)
 
 #include <gtest/gtest.h>
 
+#include "program_launcher.h"
+
 namespace {
 
 // Where the program's standard output goes: to a pipe read by the test, to a
@@ -31,8 +33,11 @@ namespace {
 // a pipe whose close() fails with EIO (a seccomp filter set up by a launcher).
 enum class Stdout { Pipe, DevFull, Closed, ReaderGone, CloseFails };
 
-// How the program finds SIGPIPE at its start.
+// How the program finds SIGPIPE at its start (POSIX only).
 enum class SigPipe { Default, Ignored };
+
+// How the one line on standard error starts when the write fails.
+const std::string kWriteFailed = "data: cannot write to standard output: ";
 
 // The launcher's status when it cannot set up its filter here.
 constexpr int kLauncherCannotRun = 77;
@@ -48,11 +53,23 @@ struct Outcome {
 // Standard output is in text mode, so the C library ends a line with CR LF.
 const std::string kLineEnd = "\r\n";
 
-const char* cannotRunHere(Stdout sink, SigPipe /*sigpipe*/)
+const char* cannotRunHere(Stdout sink)
 {
-    return sink == Stdout::Pipe ? nullptr
-                                : "a broken standard output is set up with POSIX descriptors and "
-                                  "signals, which Windows lacks";
+    switch (sink) {
+    case Stdout::DevFull:
+        return "Windows has no /dev/full";
+    case Stdout::CloseFails:
+        return "a failing close() is simulated with a Linux seccomp filter only";
+    default:
+        return nullptr;
+    }
+}
+
+// The C runtimes (msvcrt, the UCRT, Wine's) map Windows' errors to errno
+// each in their own way, so only the start of the message is fixed.
+bool saysWriteFailed(const std::string& err, int /*reason*/)
+{
+    return err.rfind(kWriteFailed, 0) == 0 && err.find('\n') == err.size() - 1;
 }
 
 // Quotes an argument so that the C runtime's command-line parser gives it
@@ -91,9 +108,10 @@ std::string drain(HANDLE pipe)
     return text;
 }
 
-// Runs the built program as its own process, its standard output and error
-// sent to pipes, and collects what it wrote and its exit code.
-Outcome runProgram(const std::vector<std::string>& args, Stdout /*sink*/ = Stdout::Pipe,
+// Runs the built program as its own process, its standard error sent to a
+// pipe and its standard output to a pipe (read, or with its read end closed
+// first) or to no handle at all, and collects what it wrote and its exit code.
+Outcome runProgram(const std::vector<std::string>& args, Stdout sink = Stdout::Pipe,
                    SigPipe /*sigpipe*/ = SigPipe::Default)
 {
     std::string commandLine = quoted(DATA_PROGRAM);
@@ -118,11 +136,15 @@ Outcome runProgram(const std::vector<std::string>& args, Stdout /*sink*/ = Stdou
     }
     SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    if (sink == Stdout::ReaderGone) {
+        CloseHandle(outRead);
+        outRead = nullptr;
+    }
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = outWrite;
+    startup.hStdOutput = sink == Stdout::Closed ? INVALID_HANDLE_VALUE : outWrite;
     startup.hStdError = errWrite;
     PROCESS_INFORMATION process{};
     const BOOL created = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
@@ -132,7 +154,9 @@ Outcome runProgram(const std::vector<std::string>& args, Stdout /*sink*/ = Stdou
     CloseHandle(errWrite);
 
     Outcome run;
-    run.out = drain(outRead);
+    if (outRead != nullptr) {
+        run.out = drain(outRead);
+    }
     run.err = drain(errRead);
     if (created == 0) {
         ADD_FAILURE() << "CreateProcess " << commandLine << " failed: " << createError;
@@ -154,17 +178,22 @@ Outcome runProgram(const std::vector<std::string>& args, Stdout /*sink*/ = Stdou
 
 const std::string kLineEnd = "\n";
 
-const char* cannotRunHere(Stdout sink, SigPipe /*sigpipe*/)
+const char* cannotRunHere(Stdout sink)
 {
     if (sink == Stdout::DevFull && access("/dev/full", W_OK) != 0) {
         return "this system has no writable /dev/full";
     }
 #ifndef DATA_STDOUT_CLOSE_FAILS
     if (sink == Stdout::CloseFails) {
-        return "a failing close() is simulated with a Linux seccomp filter only";
+        return "a failing close() is simulated with a seccomp filter on a Linux host only";
     }
 #endif
     return nullptr;
+}
+
+bool saysWriteFailed(const std::string& err, int reason)
+{
+    return err == kWriteFailed + std::generic_category().message(reason) + "\n";
 }
 
 std::string drain(int fd)
@@ -186,10 +215,11 @@ std::string reason(int error)
     return std::generic_category().message(error);
 }
 
-// Runs the built program as its own process and collects what it wrote and
-// how it ended: its exit status, or 128 and the signal that ended it. Its
-// output is a line or two, so reading one pipe to the end before the other
-// cannot block the child.
+// Runs the built program as its own process (under the emulator that runs
+// this test, when it was built for another machine) and collects what it
+// wrote and how it ended: its exit status, or 128 and the signal that ended
+// it. Its output is a line or two, so reading one pipe to the end before the
+// other cannot block the child.
 Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
                    SigPipe sigpipe = SigPipe::Default)
 {
@@ -199,6 +229,8 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
         args.insert(args.begin(), DATA_STDOUT_CLOSE_FAILS);
     }
 #endif
+    const std::vector<std::string> launcher = {DATA_PROGRAM_LAUNCHER};
+    args.insert(args.begin(), launcher.begin(), launcher.end());
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
     std::transform(args.begin(), args.end(), std::back_inserter(argv),
@@ -347,7 +379,7 @@ class ProgramWriteFailure : public testing::TestWithParam<FailedWrite> {};
 TEST_P(ProgramWriteFailure, SaysSoOnStderrAndExitsWithOne)
 {
     const FailedWrite& f = GetParam();
-    if (const char* why = cannotRunHere(f.sink, f.sigpipe)) {
+    if (const char* why = cannotRunHere(f.sink)) {
         GTEST_SKIP() << why;
     }
     const Outcome run = runProgram({}, f.sink, f.sigpipe);
@@ -355,8 +387,7 @@ TEST_P(ProgramWriteFailure, SaysSoOnStderrAndExitsWithOne)
         GTEST_SKIP() << run.err;
     }
     EXPECT_EQ(run.out, f.lineWritten ? "Dzien 22" + kLineEnd : "");
-    EXPECT_EQ(run.err, "data: cannot write to standard output: " +
-                           std::generic_category().message(f.reason) + "\n");
+    EXPECT_TRUE(saysWriteFailed(run.err, f.reason)) << run.err;
     EXPECT_EQ(run.status, 1);
 }
 
@@ -373,10 +404,9 @@ INSTANTIATE_TEST_SUITE_P(
 // reader has gone away.
 TEST(Program, ReaderGoneWithDefaultSigpipeEndsBySignal)
 {
-    if (const char* why = cannotRunHere(Stdout::ReaderGone, SigPipe::Default)) {
-        GTEST_SKIP() << why;
-    }
-#ifdef SIGPIPE
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no SIGPIPE";
+#else
     const Outcome run = runProgram({}, Stdout::ReaderGone, SigPipe::Default);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 128 + SIGPIPE);
