@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the optimised program and the benchmark programs, then counts the
-# instructions each executes as a whole process under callgrind.
+# instructions each executes as a whole process under callgrind. The setter
+# loop is measured with the default compiler and, where it is installed, with
+# clang++-19, whose LTO archive carries machine code beside its bytecode.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,3 +49,15 @@ echo "data / least C program:          $(ratio "$program" "$least_c")"
 echo "data / hardened least C program: $(ratio "$program" "$least_c_hardened")"
 echo "data / least iostream program:   $(ratio "$program" "$least_iostream")"
 echo "setter loop / in-place loop:     $(ratio "$setter" "$inline")"
+
+clang=clang++-19
+if command -v "$clang" >/dev/null && command -v llvm-ar-19 >/dev/null; then
+    dir=build/bench-clang-19
+    CXX=$clang CC=clang-19 cmake --preset bench -B "$dir" >/dev/null
+    cmake --build "$dir" >/dev/null
+    setter=$(instructions "$dir/bench/data_bench_setter_loop")
+    inline=$(instructions "$dir/bench/data_bench_inline_loop")
+    echo "setter loop / in-place loop, $clang: $(ratio "$setter" "$inline") ($setter / $inline)"
+else
+    echo "setter loop with $clang: skipped, $clang and llvm-ar-19 are not installed"
+fi
