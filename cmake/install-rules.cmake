@@ -1,6 +1,6 @@
 # Installs the date types as the CMake package `data`, with the target
 # data::types, a pkg-config file data.pc, the licence and, when it is built,
-# the program.
+# the program and its manual page.
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 
@@ -9,10 +9,16 @@ include(GNUInstallDirs)
 # write #include "Data.h", as they do with add_subdirectory.
 set(data_include_dir "${CMAKE_INSTALL_INCLUDEDIR}/data")
 
+# Empty means <libdir>/cmake/data, so that the package follows a libdir
+# chosen again on a later configure.
 set(DATA_INSTALL_CMAKEDIR
-    "${CMAKE_INSTALL_LIBDIR}/cmake/data"
-    CACHE STRING "Where the CMake package files go, relative to the install prefix")
+    ""
+    CACHE STRING "Where the CMake package files go (empty: <libdir>/cmake/data)")
 mark_as_advanced(DATA_INSTALL_CMAKEDIR)
+set(data_cmake_dir "${DATA_INSTALL_CMAKEDIR}")
+if(NOT data_cmake_dir)
+  set(data_cmake_dir "${CMAKE_INSTALL_LIBDIR}/cmake/data")
+endif()
 
 install(
   FILES Data.h Sprawdka.h
@@ -33,61 +39,94 @@ write_basic_package_version_file(
 
 install(
   FILES cmake/install-config.cmake
-  DESTINATION "${DATA_INSTALL_CMAKEDIR}"
+  DESTINATION "${data_cmake_dir}"
   RENAME data-config.cmake
   COMPONENT data_Development)
 
 install(
   FILES "${PROJECT_BINARY_DIR}/data-config-version.cmake"
-  DESTINATION "${DATA_INSTALL_CMAKEDIR}"
+  DESTINATION "${data_cmake_dir}"
   COMPONENT data_Development)
 
 install(
   EXPORT data-targets
   NAMESPACE data::
-  DESTINATION "${DATA_INSTALL_CMAKEDIR}"
+  DESTINATION "${data_cmake_dir}"
   COMPONENT data_Development)
 
 # data.pc finds the prefix from its own folder, so it stays right when the
-# prefix is chosen only at install time (cmake --install --prefix DIR).
+# prefix is chosen only at install time (cmake --install --prefix DIR) or
+# moved afterwards. Installed into /usr it names the system's own folders
+# instead, which pkg-config then leaves off the command lines it prints.
 set(data_pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
-  set(data_pc_prefix "${CMAKE_INSTALL_PREFIX}")
-else()
-  string(REGEX REPLACE "[^/]+" ".." data_pc_up "${data_pc_dir}")
-  set(data_pc_prefix "\${pcfiledir}/${data_pc_up}")
-endif()
-foreach(dir IN ITEMS LIBDIR INCLUDEDIR)
-  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
-    set(data_pc_${dir} "${CMAKE_INSTALL_${dir}}")
+foreach(kind IN ITEMS relocatable system)
+  if(kind STREQUAL "system")
+    set(data_pc_prefix "/usr")
+  elseif(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+    set(data_pc_prefix "${CMAKE_INSTALL_PREFIX}")
   else()
-    set(data_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+    string(REGEX REPLACE "[^/]+" ".." data_pc_up "${data_pc_dir}")
+    set(data_pc_prefix "\${pcfiledir}/${data_pc_up}")
   endif()
+  foreach(dir IN ITEMS LIBDIR INCLUDEDIR)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+      set(data_pc_${dir} "${CMAKE_INSTALL_${dir}}")
+    else()
+      set(data_pc_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+    endif()
+  endforeach()
+  configure_file(cmake/data.pc.in "${PROJECT_BINARY_DIR}/pkgconfig/${kind}/data.pc" @ONLY)
 endforeach()
-configure_file(cmake/data.pc.in "${PROJECT_BINARY_DIR}/data.pc" @ONLY)
+if(NOT IS_ABSOLUTE "${data_pc_dir}")
+  set(data_pc_dir "\${CMAKE_INSTALL_PREFIX}/${data_pc_dir}")
+endif()
 install(
-  FILES "${PROJECT_BINARY_DIR}/data.pc"
-  DESTINATION "${data_pc_dir}"
+  CODE "
+  if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(data_pc_kind system)
+  else()
+    set(data_pc_kind relocatable)
+  endif()
+  file(INSTALL \"${PROJECT_BINARY_DIR}/pkgconfig/\${data_pc_kind}/data.pc\"
+       DESTINATION \"${data_pc_dir}\")"
   COMPONENT data_Development)
 
+# The licence goes to a folder named after this project whatever the name
+# of the project that includes it, whose own licence may sit in its DOCDIR.
 install(
   FILES LICENSE
-  DESTINATION "${CMAKE_INSTALL_DOCDIR}"
+  DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/data"
   COMPONENT data_Runtime)
 
 if(DATA_BUILD_PROGRAM)
-  # A shared libdata_types is found by the installed program through the
-  # prefix's library folder, wherever the prefix has been put.
+  # A shared libdata_types is found by the installed program through a
+  # RUNPATH: relative to the program when bin and lib are both inside the
+  # prefix, so that the prefix can move; the library folder itself when it
+  # is absolute; none when the folder is one the system searches anyway.
   get_target_property(data_types_type data_types TYPE)
-  if(data_types_type STREQUAL "SHARED_LIBRARY")
-    if(APPLE)
-      set(data_origin "@loader_path")
+  set(data_implicit_dirs ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES}
+                         ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
+  if(data_types_type STREQUAL "SHARED_LIBRARY" AND NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST
+                                                   data_implicit_dirs)
+    if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+      set(data_rpath "${CMAKE_INSTALL_LIBDIR}")
     else()
-      set(data_origin "$ORIGIN")
+      if(APPLE)
+        set(data_rpath "@loader_path")
+      else()
+        set(data_rpath "$ORIGIN")
+      endif()
+      file(RELATIVE_PATH data_bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}"
+           "${CMAKE_INSTALL_FULL_LIBDIR}")
+      if(data_bin_to_lib)
+        string(APPEND data_rpath "/${data_bin_to_lib}")
+      endif()
     endif()
-    set(data_bin_to_lib "${CMAKE_INSTALL_LIBDIR}")
-    cmake_path(RELATIVE_PATH data_bin_to_lib BASE_DIRECTORY "${CMAKE_INSTALL_BINDIR}")
-    set_target_properties(data_program PROPERTIES INSTALL_RPATH "${data_origin}/${data_bin_to_lib}")
+    set_target_properties(data_program PROPERTIES INSTALL_RPATH "${data_rpath}")
   endif()
   install(TARGETS data_program RUNTIME COMPONENT data_Runtime)
+  install(
+    FILES data.1
+    DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
+    COMPONENT data_Runtime)
 endif()
