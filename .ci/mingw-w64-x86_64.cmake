@@ -17,4 +17,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # programs: link them in.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Cached as a bare name, as many toolchain files have it.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine CACHE FILEPATH "The emulator that runs the programs built")
