@@ -41,12 +41,13 @@ int main()
     d.ustawDzien(pokazowyDzien);
     wypiszDzien(stdout, d.podajDzien());
 
-    // Standard output is closed here rather than at exit, where an error from
-    // close() goes unseen: some file systems (NFS, FUSE, quotas) report a
-    // failed write only then. A line that could not be written must not end
-    // as a success.
+    // Standard output is flushed and closed here rather than at exit, where
+    // an error goes unseen: some file systems (NFS, FUSE, quotas) report a
+    // failed write only when the file is closed, and some C runtimes (Wine's)
+    // drop a failed flush inside fclose(). A line that could not be written
+    // must not end as a success.
     // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the C library owns stdout
-    if (std::ferror(stdout) != 0 || std::fclose(stdout) != 0) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || std::fclose(stdout) != 0) {
         std::perror("data: cannot write to standard output");
         return EXIT_FAILURE;
     }

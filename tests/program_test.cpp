@@ -53,23 +53,11 @@ struct Outcome {
 // Standard output is in text mode, so the C library ends a line with CR LF.
 const std::string kLineEnd = "\r\n";
 
-bool runningUnderWine()
-{
-    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
-
 const char* cannotRunHere(Stdout sink)
 {
     switch (sink) {
     case Stdout::DevFull:
         return "Windows has no /dev/full";
-    case Stdout::ReaderGone:
-        // WriteFile fails there with ERROR_NO_DATA, but Wine's C runtime
-        // loses that error on its way through fwrite and fclose.
-        return runningUnderWine() ? "Wine's C runtime reports no failed write to a pipe whose "
-                                    "reader has gone"
-                                  : nullptr;
     case Stdout::CloseFails:
         return "a failing close() is simulated with a Linux seccomp filter only";
     default:
