@@ -13,9 +13,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The C++ and threads runtime DLLs live with the compiler, not beside the
-# programs: link them in.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Cached as a bare name, as many toolchain files have it.
 set(CMAKE_CROSSCOMPILING_EMULATOR wine CACHE FILEPATH "The emulator that runs the programs built")

@@ -12,28 +12,21 @@
 #
 # Everything is PRIVATE: nothing reaches a project that links the date types.
 include(CheckCXXCompilerFlag)
-include(CheckCXXSourceCompiles)
 include(CheckLinkerFlag)
 include(CheckPIESupported)
-include(CMakePushCheckState)
 
 set(data_hardening_compile_options "")
 set(data_hardening_link_options "")
+set(data_hardening_link_libraries "")
 
-# data_hardening_option([LINK] FLAG...) adds the first FLAG that the compiler
-# accepts to the compile options, and to the link options too with LINK.
+# data_hardening_option(FLAG...) adds the first FLAG that the compiler accepts.
 function(data_hardening_option)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "LINK" "" "")
-  foreach(flag IN LISTS arg_UNPARSED_ARGUMENTS)
+  foreach(flag IN LISTS ARGN)
     string(MAKE_C_IDENTIFIER "DATA_CXX_HAS${flag}" has_flag)
     check_cxx_compiler_flag("${flag}" ${has_flag})
     if(${has_flag})
       list(APPEND data_hardening_compile_options "${flag}")
       set(data_hardening_compile_options "${data_hardening_compile_options}" PARENT_SCOPE)
-      if(arg_LINK)
-        list(APPEND data_hardening_link_options "${flag}")
-        set(data_hardening_link_options "${data_hardening_link_options}" PARENT_SCOPE)
-      endif()
       return()
     endif()
   endforeach()
@@ -57,52 +50,27 @@ if(MSVC)
   list(APPEND data_hardening_link_options /guard:cf)
   data_hardening_link_option(/CETCOMPAT)
 else()
-  # The stack protector goes on the link line too: MinGW's comes from libssp,
-  # which only the link option brings in.
-  data_hardening_option(LINK -fstack-protector-strong)
+  data_hardening_option(-fstack-protector-strong)
   data_hardening_option(-fstack-clash-protection)
   data_hardening_option(-fcf-protection=full -mbranch-protection=standard)
 
-  # Fortification is taken at the highest level that the C library applies,
-  # 3 or else 2 (glibc before GCC 12 gives 2 when asked for 3). The probe asks
-  # the library's headers for the level in force rather than trusting that a
-  # flag was accepted: a compiler that ignores -D_FORTIFY_SOURCE, or a C
-  # library without checked functions, gets none. It needs optimisation, as
-  # does fortification itself.
-  foreach(level IN ITEMS 3 2)
-    cmake_push_check_state(RESET)
-    set(CMAKE_REQUIRED_FLAGS "-O2 -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=${level}")
-    set(CMAKE_REQUIRED_LINK_OPTIONS ${data_hardening_link_options})
-    check_cxx_source_compiles(
-      "
-      #include <cstdio>
-      #include <cstring>
-      #if defined(__USE_FORTIFY_LEVEL) // glibc
-      #define LEVEL __USE_FORTIFY_LEVEL
-      #elif defined(__MINGW_FORTIFY_LEVEL) // MinGW-w64
-      #define LEVEL __MINGW_FORTIFY_LEVEL
-      #elif defined(_USE_FORTIFY_LEVEL) // Apple
-      #define LEVEL _USE_FORTIFY_LEVEL
-      #else
-      #define LEVEL 0
-      #endif
-      static_assert(LEVEL >= ${level}, \"not fortified at level ${level}\");
-      int main(int argc, char** argv)
-      {
-          char copy[8];
-          std::strncpy(copy, argv[0], sizeof copy);
-          copy[sizeof copy - 1] = 0;
-          return std::puts(copy) + argc;
-      }
-      "
-      DATA_CXX_HAS_FORTIFY_SOURCE_${level})
-    cmake_pop_check_state()
-    if(DATA_CXX_HAS_FORTIFY_SOURCE_${level})
-      list(APPEND data_hardening_compile_options
-           "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${level}>")
-      break()
-    endif()
-  endforeach()
+  # MinGW-w64's stack protector lives in libssp, which the driver would link
+  # as a DLL that no installed program finds beside it: link the archive.
+  if(MINGW)
+    set(data_hardening_link_libraries "-Wl,-Bstatic,-lssp,-Bdynamic")
+  endif()
+
+  # Level 3 needs GCC 12 or Clang 9, and a C library that knows it (glibc
+  # 2.34 on); an older glibc quietly applies level 2, as do MinGW-w64 and
+  # Apple's SDK. Fortification works only when optimising.
+  if((CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+     OR (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 9))
+    set(data_fortify_level 3)
+  else()
+    set(data_fortify_level 2)
+  endif()
+  list(APPEND data_hardening_compile_options
+       "$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=${data_fortify_level}>")
 
   if(CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
     data_hardening_link_option(LINKER:-z,relro LINKER:-z,now LINKER:-z,noexecstack)
@@ -120,6 +88,7 @@ function(data_harden)
     get_target_property(type "${target}" TYPE)
     if(type MATCHES "^(EXECUTABLE|SHARED_LIBRARY)$")
       target_link_options("${target}" PRIVATE ${data_hardening_link_options})
+      target_link_libraries("${target}" PRIVATE ${data_hardening_link_libraries})
     endif()
   endforeach()
 endfunction()
