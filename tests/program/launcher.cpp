@@ -1,6 +1,7 @@
+#include "launcher.h"
+
 #include <array>
 #include <cerrno>
-#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -26,32 +27,7 @@ extern char** environ; // NOLINT(readability-redundant-declaration)
 
 #include "program_launcher.h"
 
-namespace {
-
-// Where the program's standard output goes: to a pipe read by the test, to a
-// full device, nowhere (closed), to a pipe whose reader has gone away, or to
-// a pipe whose close() fails with EIO (a seccomp filter set up by a launcher).
-enum class Stdout { Pipe, DevFull, Closed, ReaderGone, CloseFails };
-
-// How the program finds SIGPIPE at its start (POSIX only).
-enum class SigPipe { Default, Ignored };
-
-// How the one line on standard error starts when the write fails.
-const std::string kWriteFailed = "data: cannot write to standard output: ";
-
-// The launcher's status when it cannot set up its filter here.
-constexpr int kLauncherCannotRun = 77;
-
-struct Outcome {
-    std::string out;
-    std::string err;
-    int status = -1;
-};
-
 #ifdef _WIN32
-
-// Standard output is in text mode, so the C library ends a line with CR LF.
-const std::string kLineEnd = "\r\n";
 
 const char* cannotRunHere(Stdout sink)
 {
@@ -65,12 +41,7 @@ const char* cannotRunHere(Stdout sink)
     }
 }
 
-// The C runtimes (msvcrt, the UCRT, Wine's) map Windows' errors to errno
-// each in their own way, so only the start of the message is fixed.
-bool saysWriteFailed(const std::string& err, int /*reason*/)
-{
-    return err.rfind(kWriteFailed, 0) == 0 && err.find('\n') == err.size() - 1;
-}
+namespace {
 
 // Quotes an argument so that the C runtime's command-line parser gives it
 // back unchanged: backslashes count only before a double quote.
@@ -111,8 +82,9 @@ std::string drain(HANDLE pipe)
 // Runs the built program as its own process, its standard error sent to a
 // pipe and its standard output to a pipe (read, or with its read end closed
 // first) or to no handle at all, and collects what it wrote and its exit code.
-Outcome runProgram(const std::vector<std::string>& args, Stdout sink = Stdout::Pipe,
-                   SigPipe /*sigpipe*/ = SigPipe::Default)
+} // namespace
+
+Outcome runProgram(std::vector<std::string> args, Stdout sink, SigPipe /*sigpipe*/)
 {
     std::string commandLine = quoted(DATA_PROGRAM);
     for (const std::string& argument : args) {
@@ -176,8 +148,6 @@ Outcome runProgram(const std::vector<std::string>& args, Stdout sink = Stdout::P
 
 #else
 
-const std::string kLineEnd = "\n";
-
 const char* cannotRunHere(Stdout sink)
 {
     if (sink == Stdout::DevFull && access("/dev/full", W_OK) != 0) {
@@ -191,10 +161,7 @@ const char* cannotRunHere(Stdout sink)
     return nullptr;
 }
 
-bool saysWriteFailed(const std::string& err, int reason)
-{
-    return err == kWriteFailed + std::generic_category().message(reason) + "\n";
-}
+namespace {
 
 std::string drain(int fd)
 {
@@ -215,13 +182,11 @@ std::string reason(int error)
     return std::generic_category().message(error);
 }
 
-// Runs the built program as its own process (under the emulator that runs
-// this test, when it was built for another machine) and collects what it
-// wrote and how it ended: its exit status, or 128 and the signal that ended
-// it. Its output is a line or two, so reading one pipe to the end before the
-// other cannot block the child.
-Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
-                   SigPipe sigpipe = SigPipe::Default)
+} // namespace
+
+// The program's output is a line or two, so reading one pipe to the end
+// before the other cannot block it.
+Outcome runProgram(std::vector<std::string> args, Stdout sink, SigPipe sigpipe)
 {
     args.insert(args.begin(), DATA_PROGRAM);
 #ifdef DATA_STDOUT_CLOSE_FAILS
@@ -328,89 +293,3 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,
 }
 
 #endif
-
-// Names a table's cases after their name fields.
-template <typename Case> std::string caseName(const testing::TestParamInfo<Case>& testCase)
-{
-    return testCase.param.name;
-}
-
-struct Arguments {
-    const char* name;
-    std::vector<std::string> args;
-
-    friend std::ostream& operator<<(std::ostream& out, const Arguments& a)
-    {
-        return out << a.name;
-    }
-};
-
-class ProgramArguments : public testing::TestWithParam<Arguments> {};
-
-TEST_P(ProgramArguments, PrintsTheDayLineAndSucceeds)
-{
-    const Outcome run = runProgram(GetParam().args);
-    EXPECT_EQ(run.out, "Dzien 22" + kLineEnd);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.status, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Program, ProgramArguments,
-    testing::Values(Arguments{"None", {}}, Arguments{"Help", {"--help"}},
-                    Arguments{"Assorted", {"-x", "31", "a b", "", "back\\slash\\", "\"q\""}}),
-    caseName<Arguments>);
-
-struct FailedWrite {
-    const char* name;
-    Stdout sink;
-    SigPipe sigpipe;
-    int reason;
-    bool lineWritten = false; // the line got through and only the close failed
-
-    friend std::ostream& operator<<(std::ostream& out, const FailedWrite& f)
-    {
-        return out << f.name;
-    }
-};
-
-class ProgramWriteFailure : public testing::TestWithParam<FailedWrite> {};
-
-TEST_P(ProgramWriteFailure, SaysSoOnStderrAndExitsWithOne)
-{
-    const FailedWrite& f = GetParam();
-    if (const char* why = cannotRunHere(f.sink)) {
-        GTEST_SKIP() << why;
-    }
-    const Outcome run = runProgram({}, f.sink, f.sigpipe);
-    if (f.sink == Stdout::CloseFails && run.status == kLauncherCannotRun) {
-        GTEST_SKIP() << run.err;
-    }
-    EXPECT_EQ(run.out, f.lineWritten ? "Dzien 22" + kLineEnd : "");
-    EXPECT_TRUE(saysWriteFailed(run.err, f.reason)) << run.err;
-    EXPECT_EQ(run.status, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Program, ProgramWriteFailure,
-    testing::Values(
-        FailedWrite{"DevFull", Stdout::DevFull, SigPipe::Default, ENOSPC},
-        FailedWrite{"Closed", Stdout::Closed, SigPipe::Default, EBADF},
-        FailedWrite{"ReaderGoneSigpipeIgnored", Stdout::ReaderGone, SigPipe::Ignored, EPIPE},
-        FailedWrite{"CloseFailsWithEio", Stdout::CloseFails, SigPipe::Default, EIO, true}),
-    caseName<FailedWrite>);
-
-// Like the standard tools, the program leaves SIGPIPE to end it when its
-// reader has gone away.
-TEST(Program, ReaderGoneWithDefaultSigpipeEndsBySignal)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no SIGPIPE";
-#else
-    const Outcome run = runProgram({}, Stdout::ReaderGone, SigPipe::Default);
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.status, 128 + SIGPIPE);
-#endif
-}
-
-} // namespace

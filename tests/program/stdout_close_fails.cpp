@@ -74,14 +74,11 @@ int main(int argc, char** argv)
     };
     sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
 
-    // prctl is declared variadic.
-    // NOLINTBEGIN(cppcoreguidelines-pro-type-vararg)
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
         std::perror("stdout_close_fails: cannot set the filter");
         return kCannotRun;
     }
-    // NOLINTEND(cppcoreguidelines-pro-type-vararg)
 
     char** const command = std::next(argv);
     execv(*command, command);
