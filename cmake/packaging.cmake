@@ -7,7 +7,8 @@
 #
 # each with a .sha256 file for `sha256sum -c`. reproducible-archive.cmake
 # then writes each archive again with git, so that its bytes depend on the
-# commit alone: not on who builds it, where, or what else lies in the tree.
+# commit alone, not on who builds it or what else lies in the tree (the
+# library's LTO bytecode records the folder it was built in).
 set(CPACK_PACKAGE_NAME data)
 set(CPACK_PACKAGE_VENDOR "The data authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
