@@ -1,5 +1,5 @@
 # Installs the date types as the CMake package `data`, with the target
-# data::types, a pkg-config file data.pc, the licence and, when it is built,
+# data::types (and data::module when it is built), a pkg-config file data.pc, the licence and, when it is built,
 # the program and its manual page.
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
@@ -53,6 +53,23 @@ install(
   NAMESPACE data::
   DESTINATION "${data_cmake_dir}"
   COMPONENT data_Development)
+
+# The module's interface unit goes beside the headers it includes; CMake
+# compiles it again in each project that imports it. Its export is a file of
+# its own, which data-config.cmake reads only in CMake 3.28 and later.
+if(TARGET data_module)
+  install(
+    TARGETS data_module
+    EXPORT data-module-targets
+    ARCHIVE COMPONENT data_Development
+    FILE_SET CXX_MODULES DESTINATION "${data_include_dir}" COMPONENT data_Development)
+  install(
+    EXPORT data-module-targets
+    NAMESPACE data::
+    DESTINATION "${data_cmake_dir}"
+    CXX_MODULES_DIRECTORY module
+    COMPONENT data_Development)
+endif()
 
 # data.pc finds the prefix from its own folder, so it stays right when the
 # prefix is chosen only at install time (cmake --install --prefix DIR) or

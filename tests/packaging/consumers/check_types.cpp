@@ -1,8 +1,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef DATA_CONSUMER_IMPORTS
+import data;
+#else
 #include "Data.h"
 #include "Sprawdka.h"
+#endif
 
 // Uses the date types as another project would and checks what they hold.
 int main()

@@ -1,0 +1,9 @@
+#include <cstdint>
+
+#include "Sprawdka.h"
+
+std::int32_t setDayWithTheHeaders(Sprawdka& s, std::int32_t day)
+{
+    s.ustawDzien(day);
+    return s.podajDzien();
+}
