@@ -30,10 +30,12 @@ if(data_module_unsupported)
 endif()
 
 # A static library whatever BUILD_SHARED_LIBS says: its one object holds
-# only the module's initializer, so it needs no LTO and no SONAME of its own,
-# and is position-independent for shared libraries that import it. The
-# classes' code stays in data::types, which code that includes the headers
-# links too.
+# only the module's empty initializer, so it needs no LTO, no hardening and
+# no SONAME of its own, and is position-independent for shared libraries
+# that import it. The classes' code stays in data::types, which code that
+# includes the headers links too. (Clang refuses a compiled module built
+# with other code-generation flags, -fcf-protection among them, than the
+# source that imports it.)
 add_library(data_module STATIC)
 add_library(data::module ALIAS data_module)
 target_sources(data_module PUBLIC FILE_SET CXX_MODULES FILES data.cppm)
