@@ -1,6 +1,6 @@
 # Installs the date types as the CMake package `data`, with the target
-# data::types (and data::module when it is built), a pkg-config file data.pc, the licence and, when it is built,
-# the program and its manual page.
+# data::types, a pkg-config file data.pc, the licence and, when they are
+# built, data::module, the program and its manual page.
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 

@@ -2,10 +2,9 @@
 # `import data;`: the target data::module, built on data::types.
 #
 # data_module_unsupported says why this CMake, generator and compiler cannot
-# build the module, or is empty where they can. CMake builds named modules
-# from 3.28 on, with the Ninja generators and Visual Studio 2022 and later,
-# for the compilers whose dependency scanner it knows (CMAKE_CXX_SCANDEP_SOURCE:
-# MSVC 19.34, Clang 16 with its clang-scan-deps, GCC 14, and later ones).
+# build the module, or is empty where they can. CMake sets
+# CMAKE_CXX_SCANDEP_SOURCE for the compilers whose dependency scanner it
+# knows.
 set(data_module_unsupported "")
 if(CMAKE_VERSION VERSION_LESS 3.28)
   set(data_module_unsupported "CMake ${CMAKE_VERSION} builds no C++ modules (3.28 and later do)")
