@@ -50,7 +50,7 @@ echo "data / hardened least C program: $(ratio "$program" "$least_c_hardened")"
 echo "data / least iostream program:   $(ratio "$program" "$least_iostream")"
 echo "setter loop / in-place loop:     $(ratio "$setter" "$inline")"
 
-clang=clang++-19
+clang="clang++-19"
 if command -v "$clang" >/dev/null && command -v llvm-ar-19 >/dev/null; then
     dir=build/bench-clang-19
     CXX=$clang CC=clang-19 cmake --preset bench -B "$dir" >/dev/null

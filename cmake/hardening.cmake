@@ -6,9 +6,24 @@
 #   control-flow protection (x86 CET, or branch protection on Arm), fortified
 #   C library calls; for ELF, full RELRO, immediate binding, a non-executable
 #   stack and a position-independent executable; for PE, address space
-#   randomisation and a non-executable data area.
+#   randomisation, high-entropy addresses and a non-executable data area.
 # - MSVC: Control Flow Guard and CET shadow-stack compatibility; its other
 #   protections (/GS, /DYNAMICBASE, /NXCOMPAT) are on by default.
+#
+# What the output carries, as readelf, objdump and hardening-check see it
+# (the tests in tests/release check each measure for every release build):
+#
+# - PIE, RELRO, immediate binding, the non-executable stack and, on Windows,
+#   DYNAMIC_BASE, HIGH_ENTROPY_VA and NX_COMPAT show in every program.
+# - Fortified calls show as __printf_chk with GCC; glibc fortifies printf
+#   for GCC only, so a Clang program shows none, though built with the flag.
+# - The stack protector and stack-clash protection are compiled in, but no
+#   function of the program or library has a buffer or a frame large enough
+#   to need them, so none carries a canary or a probe.
+# - aarch64: return addresses are signed (paciasp). The BTI and PAC marks of
+#   the ELF notes, and x86's CET marks (IBT, SHSTK), are dropped by the
+#   linker: Debian 12's C start files lack them. The code is compiled with
+#   -fcf-protection=full and -mbranch-protection=standard all the same.
 #
 # Everything is PRIVATE: nothing reaches a project that links the date types.
 include(CheckCXXCompilerFlag)

@@ -5,10 +5,12 @@
 # - data-VERSION-SYSTEM-CPU.tar.gz (.zip for Windows): what `cmake --install`
 #   puts in a prefix;
 #
-# each with a .sha256 file for `sha256sum -c`. reproducible-archive.cmake
-# then writes each archive again with git, so that its bytes depend on the
-# commit alone, not on who builds it or what else lies in the tree (the
-# library's LTO bytecode records the folder it was built in).
+# each with a .sha256 file for `sha256sum -c`, in the build folder's
+# packages/. reproducible-archive.cmake then writes each archive again with
+# git, so that its bytes depend on the commit alone, not on who builds it or
+# what else lies in the tree (the library's LTO bytecode records the folder
+# it was built in); it refuses a tree whose tracked files have uncommitted
+# changes, and clears the archives of other versions.
 set(CPACK_PACKAGE_NAME data)
 set(CPACK_PACKAGE_VENDOR "The data authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
@@ -16,6 +18,7 @@ set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)

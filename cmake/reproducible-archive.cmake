@@ -32,6 +32,22 @@ if(NOT epoch)
   run_git(epoch -C "${sources}" log -1 --format=%ct)
 endif()
 
+# Both archives must hold the commit: the binary one is built from the
+# working tree, the source one from the commit itself.
+run_git(changed -C "${sources}" status --porcelain --untracked-files=no)
+if(changed)
+  message(FATAL_ERROR "The tracked files differ from the commit, so the archives would not "
+                      "be of the commit: commit or stash these first:\n${changed}")
+endif()
+
+# The archives of other versions go: what the folder holds is one release.
+file(GLOB others "${CPACK_PACKAGE_DIRECTORY}/data-*")
+list(FILTER others EXCLUDE REGEX "/data-${CPACK_PACKAGE_VERSION}(-[^/]*)?\\.(tar\\.gz|zip)(\\.sha256)?$")
+if(others)
+  file(REMOVE ${others})
+  message(STATUS "Removed the archives of other versions: ${others}")
+endif()
+
 foreach(archive IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(file_name "${archive}" NAME)
   string(REGEX MATCH "^(.*)\\.(tar\\.gz|zip)$" matched "${file_name}")

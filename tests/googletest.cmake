@@ -59,9 +59,10 @@ function(data_build_googletest)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(BUILD_SHARED_LIBS OFF)
   FetchContent_MakeAvailable(googletest)
-  # GoogleTest's sources are not held to this project's warnings.
+  # GoogleTest's sources are not held to this project's warnings and lint.
   foreach(target IN ITEMS gtest gtest_main)
     target_compile_options(${target} PRIVATE $<IF:$<CXX_COMPILER_ID:MSVC>,/w,-w>)
+    set_target_properties(${target} PROPERTIES CXX_CLANG_TIDY "" CXX_CPPCHECK "")
   endforeach()
 endfunction()
 

@@ -1,0 +1,99 @@
+# One check of the release archives in DIRECTORY, named by CHECK:
+#
+# - checksums: DIRECTORY holds this version's source archive SOURCE_NAME and
+#   binary archive BINARY_NAME, each with a .sha256 file that matches it,
+#   and nothing else;
+# - source_is_the_commit: the source archive holds exactly the files that git
+#   tracks in the commit checked out in SOURCE_DIR;
+# - binary_is_the_install: the binary archive holds what `cmake --install`
+#   puts in a prefix, and its PROGRAM prints the line (under EMULATOR);
+# - source_builds: unpacked, the source archive passes `cmake --workflow
+#   --preset dev`.
+#
+# WORK is a folder of the check's own; BINARY_DIR and CONFIG name the build
+# that cpack packed.
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "${ARGN} failed")
+  endif()
+endfunction()
+
+# files_in(VARIABLE DIR): the files under DIR, relative to it, sorted.
+function(files_in variable dir)
+  file(GLOB_RECURSE files RELATIVE "${dir}" LIST_DIRECTORIES false "${dir}/*")
+  list(SORT files)
+  set(${variable} "${files}" PARENT_SCOPE)
+endfunction()
+
+# unpack(ARCHIVE DIR): DIR holds ARCHIVE's files and nothing else.
+function(unpack archive dir)
+  file(REMOVE_RECURSE "${dir}")
+  file(MAKE_DIRECTORY "${dir}")
+  run("${CMAKE_COMMAND}" -E chdir "${dir}" "${CMAKE_COMMAND}" -E tar xf "${archive}")
+endfunction()
+
+set(source_archive "${DIRECTORY}/${SOURCE_NAME}.tar.gz")
+if(WINDOWS)
+  set(binary_archive "${DIRECTORY}/${BINARY_NAME}.zip")
+else()
+  set(binary_archive "${DIRECTORY}/${BINARY_NAME}.tar.gz")
+endif()
+set(check_dir "${WORK}/${CHECK}")
+
+if(CHECK STREQUAL "checksums")
+  files_in(found "${DIRECTORY}")
+  list(FILTER found EXCLUDE REGEX "^_CPack_Packages/")
+  foreach(archive IN ITEMS "${source_archive}" "${binary_archive}")
+    get_filename_component(name "${archive}" NAME)
+    list(APPEND expected "${name}" "${name}.sha256")
+    file(SHA256 "${archive}" actual)
+    file(READ "${archive}.sha256" recorded)
+    if(NOT recorded MATCHES "^${actual}  ${name}\n?$")
+      message(FATAL_ERROR "${name}.sha256 says ${recorded}, the archive's SHA-256 is ${actual}")
+    endif()
+  endforeach()
+  list(SORT expected)
+  if(NOT found STREQUAL expected)
+    message(FATAL_ERROR "${DIRECTORY} holds:\n  ${found}\nexpected:\n  ${expected}")
+  endif()
+
+elseif(CHECK STREQUAL "source_is_the_commit")
+  execute_process(COMMAND "${GIT}" -C "${SOURCE_DIR}" ls-tree -r --name-only -z HEAD
+                  OUTPUT_VARIABLE tracked COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\0" ";" tracked "${tracked}")
+  list(REMOVE_ITEM tracked "")
+  list(SORT tracked)
+  unpack("${source_archive}" "${check_dir}")
+  files_in(archived "${check_dir}/${SOURCE_NAME}")
+  if(NOT archived STREQUAL tracked)
+    set(extra "${archived}")
+    list(REMOVE_ITEM extra ${tracked})
+    set(lacking "${tracked}")
+    list(REMOVE_ITEM lacking ${archived})
+    message(FATAL_ERROR "${SOURCE_NAME}.tar.gz differs from the commit: it adds [${extra}] "
+                        "and lacks [${lacking}]")
+  endif()
+
+elseif(CHECK STREQUAL "binary_is_the_install")
+  file(REMOVE_RECURSE "${check_dir}/installed")
+  run("${CMAKE_COMMAND}" --install "${BINARY_DIR}" --prefix "${check_dir}/installed" --config
+      "${CONFIG}")
+  files_in(installed "${check_dir}/installed")
+  unpack("${binary_archive}" "${check_dir}/unpacked")
+  files_in(archived "${check_dir}/unpacked/${BINARY_NAME}")
+  if(NOT archived STREQUAL installed)
+    message(FATAL_ERROR "${binary_archive} holds:\n  ${archived}\nan install:\n  ${installed}")
+  endif()
+  set(PROGRAM "${check_dir}/unpacked/${BINARY_NAME}/${PROGRAM}")
+  include("${RUN_INSTALLED}")
+
+elseif(CHECK STREQUAL "source_builds")
+  unpack("${source_archive}" "${check_dir}")
+  run("${CMAKE_COMMAND}" -E chdir "${check_dir}/${SOURCE_NAME}" "${CMAKE_COMMAND}" --workflow
+      --preset dev)
+
+else()
+  message(FATAL_ERROR "No check named ${CHECK}")
+endif()
+message(STATUS "archives: ${CHECK}: ok")
