@@ -25,8 +25,11 @@ if(WIN32)
 else()
   set(CPACK_GENERATOR TGZ)
 endif()
+# Kept apart too, as including CPack leaves the source archive's name in
+# CPACK_PACKAGE_FILE_NAME.
 string(TOLOWER "data-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}"
-       CPACK_PACKAGE_FILE_NAME)
+       data_binary_archive_name)
+set(CPACK_PACKAGE_FILE_NAME "${data_binary_archive_name}")
 
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME "data-${PROJECT_VERSION}")

@@ -59,10 +59,9 @@ if(CHECK STREQUAL "checksums")
   endif()
 
 elseif(CHECK STREQUAL "source_is_the_commit")
-  execute_process(COMMAND "${GIT}" -C "${SOURCE_DIR}" ls-tree -r --name-only -z HEAD
-                  OUTPUT_VARIABLE tracked COMMAND_ERROR_IS_FATAL ANY)
-  string(REPLACE "\0" ";" tracked "${tracked}")
-  list(REMOVE_ITEM tracked "")
+  execute_process(COMMAND "${GIT}" -C "${SOURCE_DIR}" ls-tree -r --name-only HEAD
+                  OUTPUT_VARIABLE tracked OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" tracked "${tracked}")
   list(SORT tracked)
   unpack("${source_archive}" "${check_dir}")
   files_in(archived "${check_dir}/${SOURCE_NAME}")
