@@ -4,7 +4,7 @@
 #   binary archive BINARY_NAME, each with a .sha256 file that matches it,
 #   and nothing else;
 # - source_is_the_commit: the source archive holds exactly the files that git
-#   tracks in the commit checked out in SOURCE_DIR;
+#   tracks in the commit checked out in SOURCE_DIR, with their contents;
 # - binary_is_the_install: the binary archive holds what `cmake --install`
 #   puts in a prefix, and its PROGRAM prints the line (under EMULATOR);
 # - source_builds: unpacked, the source archive passes `cmake --workflow
@@ -59,19 +59,34 @@ if(CHECK STREQUAL "checksums")
   endif()
 
 elseif(CHECK STREQUAL "source_is_the_commit")
-  execute_process(COMMAND "${GIT}" -C "${SOURCE_DIR}" ls-tree -r --name-only HEAD
+  # Each file as git's blob id, "ID PATH", one a line.
+  execute_process(COMMAND "${GIT}" -C "${SOURCE_DIR}" ls-tree -r "--format=%(objectname) %(path)" HEAD
                   OUTPUT_VARIABLE tracked OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  string(REPLACE "\n" ";" tracked "${tracked}")
-  list(SORT tracked)
   unpack("${source_archive}" "${check_dir}")
   files_in(archived "${check_dir}/${SOURCE_NAME}")
-  if(NOT archived STREQUAL tracked)
-    set(extra "${archived}")
+  # Absolute paths: git reads relative ones from the top of any repository
+  # that the build folder lies in.
+  list(TRANSFORM archived PREPEND "${check_dir}/${SOURCE_NAME}/" OUTPUT_VARIABLE paths)
+  list(JOIN paths "\n" paths)
+  file(WRITE "${check_dir}.paths" "${paths}\n")
+  execute_process(COMMAND "${GIT}" hash-object --no-filters --stdin-paths
+                  INPUT_FILE "${check_dir}.paths"
+                  OUTPUT_VARIABLE ids OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" ids "${ids}")
+  set(found "")
+  foreach(path id IN ZIP_LISTS archived ids)
+    list(APPEND found "${id} ${path}")
+  endforeach()
+  list(SORT found)
+  string(REPLACE "\n" ";" tracked "${tracked}")
+  list(SORT tracked)
+  if(NOT found STREQUAL tracked)
+    set(extra "${found}")
     list(REMOVE_ITEM extra ${tracked})
     set(lacking "${tracked}")
-    list(REMOVE_ITEM lacking ${archived})
-    message(FATAL_ERROR "${SOURCE_NAME}.tar.gz differs from the commit: it adds [${extra}] "
-                        "and lacks [${lacking}]")
+    list(REMOVE_ITEM lacking ${found})
+    message(FATAL_ERROR "${SOURCE_NAME}.tar.gz differs from the commit: it has [${extra}] "
+                        "where the commit has [${lacking}]")
   endif()
 
 elseif(CHECK STREQUAL "binary_is_the_install")
