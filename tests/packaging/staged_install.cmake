@@ -2,7 +2,9 @@
 # prefix it was configured with. The program's RUNPATH is none for a static
 # build or a library folder the system searches anyway (LIBDIR relative under
 # /usr), the library folder itself when LIBDIR is absolute, and the way from
-# BINDIR to LIBDIR otherwise; data.pc names the system's folders under /usr.
+# BINDIR to LIBDIR otherwise. data.pc names the system's folders under /usr,
+# the configured prefix with an absolute LIBDIR, and folders relative to
+# its own otherwise.
 #
 #   cmake -D BINARY_DIR=... -D CONFIG=Release -D STAGE=... -D PREFIX=/usr
 #         -D BINDIR=bin -D LIBDIR=lib -D SHARED=ON -D PROGRAM=data
@@ -44,7 +46,7 @@ if(PKG_CONFIG)
   if(PREFIX STREQUAL "/usr" AND NOT IS_ABSOLUTE "${LIBDIR}")
     set(expected "-I/usr/include/data -ldata_types")
   elseif(IS_ABSOLUTE "${LIBDIR}")
-    set(expected "-I${STAGE}${PREFIX}/include/data -L${LIBDIR} -ldata_types")
+    set(expected "-I${PREFIX}/include/data -L${LIBDIR} -ldata_types")
   else()
     set(expected "-I${STAGE}${PREFIX}/include/data -L${STAGE}${libdir} -ldata_types")
   endif()
