@@ -118,10 +118,21 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink, SigPipe /*sigpipe
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdOutput = sink == Stdout::Closed ? INVALID_HANDLE_VALUE : outWrite;
     startup.hStdError = errWrite;
+    // Wine now and then fails to start a process with ERROR_INTERNAL_ERROR,
+    // when the new process dies while Wine sets it up. The program has not
+    // run then, so it is started again, a few times at most.
+    constexpr int kStartAttempts = 3;
     PROCESS_INFORMATION process{};
-    const BOOL created = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, nullptr, &startup, &process);
-    const DWORD createError = GetLastError();
+    BOOL created = FALSE;
+    DWORD createError = 0;
+    for (int attempt = 1; attempt <= kStartAttempts; ++attempt) {
+        created = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                 nullptr, &startup, &process);
+        createError = GetLastError();
+        if (created != 0 || createError != ERROR_INTERNAL_ERROR) {
+            break;
+        }
+    }
     CloseHandle(outWrite);
     CloseHandle(errWrite);
 
