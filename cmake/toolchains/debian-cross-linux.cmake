@@ -1,9 +1,20 @@
 # Shared by the Linux cross toolchain files, which set CMAKE_SYSTEM_PROCESSOR
-# first: Debian's cross compiler for that processor, its C library under
+# first, and where they differ from it, the first part of the GNU triplet
+# (cross_triplet_cpu) and qemu's name for the processor (cross_qemu_cpu):
+# Debian's cross compiler for that processor, its C library under
 # /usr/<triplet>, and qemu-user to run what it builds (-L names where the
 # target's dynamic loader and libraries are, as there is no binfmt_misc).
 set(CMAKE_SYSTEM_NAME Linux)
-set(cross_triplet ${CMAKE_SYSTEM_PROCESSOR}-linux-gnu)
+if(NOT cross_triplet_cpu)
+  set(cross_triplet_cpu ${CMAKE_SYSTEM_PROCESSOR})
+endif()
+if(NOT cross_qemu_cpu)
+  set(cross_qemu_cpu ${CMAKE_SYSTEM_PROCESSOR})
+endif()
+if(NOT cross_triplet_abi)
+  set(cross_triplet_abi gnu)
+endif()
+set(cross_triplet ${cross_triplet_cpu}-linux-${cross_triplet_abi})
 
 set(CMAKE_C_COMPILER ${cross_triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${cross_triplet}-g++)
@@ -14,4 +25,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${CMAKE_SYSTEM_PROCESSOR} -L /usr/${cross_triplet})
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${cross_qemu_cpu} -L /usr/${cross_triplet})

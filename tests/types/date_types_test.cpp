@@ -1,4 +1,6 @@
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -57,6 +59,17 @@ TEST(Data, ConstructorTakesDayMonthYearInThatOrder)
 {
     Data d(5, 7, 12);
     EXPECT_EQ(fieldsOf(d), (Fields{5, 7, 12}));
+}
+
+// The layout others may rely on, on every processor: three 32-bit fields in
+// the order day, month, year, with no padding.
+TEST(Data, FieldsLieInDayMonthYearOrder)
+{
+    static_assert(sizeof(Data) == 12);
+    const Data d(5, 7, 12);
+    std::array<std::int32_t, 3> fields{};
+    std::memcpy(fields.data(), &d, sizeof d);
+    EXPECT_EQ(fields, (std::array<std::int32_t, 3>{5, 7, 12}));
 }
 
 TEST(Data, CopiesAreIndependentValues)

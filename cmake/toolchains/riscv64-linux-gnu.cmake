@@ -1,0 +1,4 @@
+# Cross-compiles for 64-bit RISC-V Linux and runs what it builds under
+# qemu-user.
+set(CMAKE_SYSTEM_PROCESSOR riscv64)
+include("${CMAKE_CURRENT_LIST_DIR}/debian-cross-linux.cmake")
