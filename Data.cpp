@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
 #include "Data.h"
 
 // The parameters bear the names of the fields they fill, which GCC's -Wshadow

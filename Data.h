@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
 #ifndef DATA_DATA_H
 #define DATA_DATA_H
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
 #include "Sprawdka.h"
 
 namespace {

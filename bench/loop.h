@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
 #ifndef BENCH_LOOP_H
 #define BENCH_LOOP_H
 

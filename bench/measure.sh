@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Builds the optimised program and the benchmark programs, then counts the
 # instructions each executes as a whole process under callgrind. The setter
 # loop is measured with the default compiler and, where it is installed, with

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # data_harden(TARGET...) builds the targets with the hardening that
 # distributions expect of a shipped program. Each measure is used only where
 # this compiler and linker have it:

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 include("${CMAKE_CURRENT_LIST_DIR}/data-targets.cmake")
 
 # data::module, where the package was built with it and this CMake can build

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Installs the date types as the CMake package `data`, with the target
 # data::types, a pkg-config file data.pc, the licence and, when they are
 # built, data::module, the program and its manual page.
@@ -111,8 +114,9 @@ install(
 # The licence goes to a folder named after this project whatever the name
 # of the project that includes it, whose own licence may sit in its DOCDIR.
 install(
-  FILES LICENSE
+  FILES LICENSES/MIT.txt
   DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/data"
+  RENAME LICENSE
   COMPONENT data_Runtime)
 
 if(DATA_BUILD_PROGRAM)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # The date types as the C++20 named module `data`, for code that writes
 # `import data;`: the target data::module, built on data::types.
 #

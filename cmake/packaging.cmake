@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Release archives, made by `cmake --workflow --preset archives` (or `cpack`
 # and `cpack --config CPackSourceConfig.cmake` in a build folder):
 #
@@ -14,7 +17,7 @@
 set(CPACK_PACKAGE_NAME data)
 set(CPACK_PACKAGE_VENDOR "The data authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_VERBATIM_VARIABLES ON)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Run by cpack once it has made an archive: writes the archive again with
 # `git archive`, which records no owner and no build folder and dates every
 # file alike, so that the bytes depend on the commit alone. A source archive

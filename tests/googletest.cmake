@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Provides GoogleTest. An installed one comes first (a distribution's,
 # vcpkg's, Homebrew's). Without one that fits this build, the source tree named by
 # FETCHCONTENT_SOURCE_DIR_GOOGLETEST is built, or else release 1.12.1 is

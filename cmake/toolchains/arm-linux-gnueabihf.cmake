@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Cross-compiles for 32-bit ARM Linux with hardware floating point (Debian's
 # armhf) and runs what it builds under qemu-user.
 set(CMAKE_SYSTEM_PROCESSOR arm)

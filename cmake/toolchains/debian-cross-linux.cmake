@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Shared by the Linux cross toolchain files, which set CMAKE_SYSTEM_PROCESSOR
 # first, and where they differ from it, the first part of the GNU triplet
 # (cross_triplet_cpu) and qemu's name for the processor (cross_qemu_cpu):

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (posix threads)
 # and runs what it builds under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Cross-compiles for 64-bit RISC-V Linux and runs what it builds under
 # qemu-user.
 set(CMAKE_SYSTEM_PROCESSOR riscv64)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Cross-compiles for s390x Linux, which is big-endian, and runs what it builds
 # under qemu-user.
 set(CMAKE_SYSTEM_PROCESSOR s390x)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # A packager's install: BINARY_DIR installed with DESTDIR into STAGE, at the
 # prefix it was configured with. The program's RUNPATH is none for a static
 # build or a library folder the system searches anyway (LIBDIR relative under

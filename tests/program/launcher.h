@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
 #ifndef DATA_TESTS_LAUNCHER_H
 #define DATA_TESTS_LAUNCHER_H
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Fails when groff finds anything to warn about in the manual page PAGE.
 #
 #   cmake -D GROFF=groff -D PAGE=data.1 -P man_page.cmake

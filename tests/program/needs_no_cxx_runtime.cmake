@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Fails when PROGRAM loads a C++ or compiler runtime library: an ELF program
 # must need the C library and no libstdc++ or libc++; a Windows program
 # (read with OBJDUMP) must import no DLL of MinGW's runtime (C++, threads,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
 #include <cerrno>
 #include <csignal>
 #include <ostream>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Runs PROGRAM, under the emulator EMULATOR (a list, may be empty), with
 # arguments and without, and fails unless each run writes exactly "Dzien 22"
 # and one end of line (CRLF where WINDOWS is true) to standard output,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
 // stdout_close_fails PROGRAM [ARG...]
 //
 // Runs PROGRAM with a seccomp filter that fails close(1) with EIO, as NFS,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Checks that FILE, a program or library of the hardened release, carries each
 # hardening measure the project claims for its format and processor: from
 # FILE itself where it shows the measure, and from OPTIONS_FILE, the compile

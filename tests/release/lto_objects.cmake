@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Fails unless the static library LIBRARY holds LTO bytecode (SECTION, a
 # regular expression of its section names) beside machine code, a .text
 # section that is not empty, so that it links with and without LTO.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Configures the Meson project SOURCE_DIR afresh in BINARY_DIR, then builds
 # and tests it. The compiler, flags and pkg-config path come from the
 # environment (CXX, CXXFLAGS, LDFLAGS, PKG_CONFIG_PATH); given a CROSS_FILE,

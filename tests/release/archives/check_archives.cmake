@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # One check of the release archives in DIRECTORY, named by CHECK:
 #
 # - checksums: DIRECTORY holds this version's source archive SOURCE_NAME and

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
 # Installs the parent's build BINARY_DIR (configuration CONFIG) into a fresh
 # STAGE, then checks it: the parent's own licence and program are there and
 # untouched, and the vendored project's files are there only when
