@@ -7,6 +7,8 @@
 # - data-VERSION.tar.gz: the files that git tracks in the commit checked out;
 # - data-VERSION-SYSTEM-CPU.tar.gz (.zip for Windows): what `cmake --install`
 #   puts in a prefix;
+# - data-VERSION.spdx: the source archive's bill of materials, each file with
+#   its checksums, licence and copyright;
 #
 # each with a .sha256 file for `sha256sum -c`, in the build folder's
 # packages/. reproducible-archive.cmake then writes each archive again with

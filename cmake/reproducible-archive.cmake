@@ -6,7 +6,8 @@
 # file alike, so that the bytes depend on the commit alone. A source archive
 # holds the files that git tracks in the commit checked out; a binary
 # archive, the files that cpack staged, committed under a fixed name and date
-# to a repository of its own.
+# to a repository of its own. The source archive gets its bill of materials
+# (bill-of-materials.cmake).
 #
 # Needs git, and the project's sources in a git checkout.
 find_program(git git REQUIRED)
@@ -45,7 +46,8 @@ endif()
 
 # The archives of other versions go: what the folder holds is one release.
 file(GLOB others "${CPACK_PACKAGE_DIRECTORY}/data-*")
-list(FILTER others EXCLUDE REGEX "/data-${CPACK_PACKAGE_VERSION}(-[^/]*)?\\.(tar\\.gz|zip)(\\.sha256)?$")
+list(FILTER others EXCLUDE REGEX
+     "/data-${CPACK_PACKAGE_VERSION}(-[^/]*)?\\.(tar\\.gz|zip|spdx)(\\.sha256)?$")
 if(others)
   file(REMOVE ${others})
   message(STATUS "Removed the archives of other versions: ${others}")
@@ -73,4 +75,7 @@ foreach(archive IN LISTS CPACK_PACKAGE_FILES)
   run_git(ignored "--git-dir=${repository}" archive "--format=${format}" "--prefix=${name}/"
           "--output=${archive}" "${commit}")
   message(STATUS "${file_name}: written by git archive")
+  if(name STREQUAL CPACK_SOURCE_PACKAGE_FILE_NAME)
+    include("${CMAKE_CURRENT_LIST_DIR}/bill-of-materials.cmake")
+  endif()
 endforeach()

@@ -3,15 +3,20 @@
 
 # One check of the release archives in DIRECTORY, named by CHECK:
 #
-# - checksums: DIRECTORY holds this version's source archive SOURCE_NAME and
-#   binary archive BINARY_NAME, each with a .sha256 file that matches it,
-#   and nothing else;
+# - checksums: DIRECTORY holds this version's source archive SOURCE_NAME,
+#   binary archive BINARY_NAME and bill of materials SOURCE_NAME.spdx, each
+#   with a .sha256 file that matches it, and nothing else;
 # - source_is_the_commit: the source archive holds exactly the files that git
 #   tracks in the commit checked out in SOURCE_DIR, with their contents;
 # - binary_is_the_install: the binary archive holds what `cmake --install`
 #   puts in a prefix, and its PROGRAM prints the line (under EMULATOR);
 # - source_builds: unpacked, the source archive passes `cmake --workflow
-#   --preset dev`.
+#   --preset dev`;
+# - bill_of_materials: SOURCE_NAME.spdx describes the source archive, by
+#   name and SHA-256, as a package under the licences in the project's
+#   LICENSES/, and names each file in it, no other, with its SHA-1 and
+#   SHA-256; every file but the licence texts and .reuse/dep5 is under one
+#   of those licences.
 #
 # WORK is a folder of the check's own; BINARY_DIR and CONFIG name the build
 # that cpack packed.
@@ -42,12 +47,13 @@ if(WINDOWS)
 else()
   set(binary_archive "${DIRECTORY}/${BINARY_NAME}.tar.gz")
 endif()
+set(spdx_document "${DIRECTORY}/${SOURCE_NAME}.spdx")
 set(check_dir "${WORK}/${CHECK}")
 
 if(CHECK STREQUAL "checksums")
   files_in(found "${DIRECTORY}")
   list(FILTER found EXCLUDE REGEX "^_CPack_Packages/")
-  foreach(archive IN ITEMS "${source_archive}" "${binary_archive}")
+  foreach(archive IN ITEMS "${source_archive}" "${binary_archive}" "${spdx_document}")
     get_filename_component(name "${archive}" NAME)
     list(APPEND expected "${name}" "${name}.sha256")
     file(SHA256 "${archive}" actual)
@@ -109,6 +115,58 @@ elseif(CHECK STREQUAL "source_builds")
   unpack("${source_archive}" "${check_dir}")
   run("${CMAKE_COMMAND}" -E chdir "${check_dir}/${SOURCE_NAME}" "${CMAKE_COMMAND}" --workflow
       --preset dev)
+
+elseif(CHECK STREQUAL "bill_of_materials")
+  unpack("${source_archive}" "${check_dir}")
+  set(root "${check_dir}/${SOURCE_NAME}")
+  files_in(archived "${root}")
+  file(READ "${spdx_document}" document)
+  # The package: the document's first block after its own.
+  string(REGEX MATCH "\n\n(PackageName: [^\n]*\n([^\n]+\n)*)" package "${document}")
+  file(SHA256 "${source_archive}" archive_sha256)
+  file(GLOB licences RELATIVE "${SOURCE_DIR}/LICENSES" "${SOURCE_DIR}/LICENSES/*.txt")
+  list(TRANSFORM licences REPLACE "\\.txt$" "")
+  list(JOIN licences " AND " declared)
+  foreach(wanted IN ITEMS "PackageFileName: ${SOURCE_NAME}.tar.gz"
+                          "PackageChecksum: SHA256: ${archive_sha256}"
+                          "PackageLicenseDeclared: ${declared}")
+    string(FIND "${package}" "\n${wanted}\n" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${SOURCE_NAME}.spdx: its package lacks \"${wanted}\":\n${package}")
+    endif()
+  endforeach()
+
+  string(REGEX MATCHALL "FileName: \\./[^\n]*\n([^\n]+\n)*" entries "${document}")
+  set(named "")
+  foreach(entry IN LISTS entries)
+    string(REGEX MATCH "^FileName: \\./([^\n]*)" ignored "${entry}")
+    set(file "${CMAKE_MATCH_1}")
+    list(APPEND named "${file}")
+    if(NOT EXISTS "${root}/${file}")
+      continue()
+    endif()
+    file(SHA1 "${root}/${file}" sha1)
+    file(SHA256 "${root}/${file}" sha256)
+    foreach(wanted IN ITEMS "FileChecksum: SHA1: ${sha1}" "FileChecksum: SHA256: ${sha256}")
+      string(FIND "${entry}" "\n${wanted}\n" at)
+      if(at EQUAL -1)
+        message(FATAL_ERROR "${SOURCE_NAME}.spdx: ${file} lacks \"${wanted}\":\n${entry}")
+      endif()
+    endforeach()
+    if(NOT file MATCHES "^(LICENSES/|\\.reuse/dep5$|(.*/)?LICENSE$)"
+       AND NOT entry MATCHES "\nLicenseInfoInFile: (${declared})\n")
+      message(FATAL_ERROR "${SOURCE_NAME}.spdx: ${file} is not under ${declared}:\n${entry}")
+    endif()
+  endforeach()
+  list(SORT named)
+  if(NOT named STREQUAL archived)
+    set(extra "${named}")
+    list(REMOVE_ITEM extra ${archived})
+    set(lacking "${archived}")
+    list(REMOVE_ITEM lacking ${named})
+    message(FATAL_ERROR "${SOURCE_NAME}.spdx names [${extra}] not in the archive, and not "
+                        "[${lacking}] in it")
+  endif()
 
 else()
   message(FATAL_ERROR "No check named ${CHECK}")

@@ -1,0 +1,132 @@
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+
+# Included by reproducible-archive.cmake once it has written the source
+# archive `archive` (`name`.tar.gz, its files dated `epoch`): writes
+# `name`.spdx, an SPDX 2.3 document (tag-value) of the release, with its
+# .sha256 file, to CPACK_PACKAGE_DIRECTORY, where cpack puts the archives.
+#
+# The document describes one package, the archive, and each file in it: its
+# SHA-1 and SHA-256, and the licence and copyright that reuse reads from its
+# SPDX header or .reuse/dep5. The licence texts and dep5 itself, which reuse
+# does not cover, say NOASSERTION. The package declares the licences in
+# LICENSES/. Nothing in it depends on when or where it is written: its date
+# is the commit's and its namespace names the archive's SHA-256.
+#
+# Needs reuse (Debian: apt-get install reuse).
+find_program(reuse reuse REQUIRED)
+
+set(unpacked "${CPACK_TOPLEVEL_DIRECTORY}/bill-of-materials")
+file(REMOVE_RECURSE "${unpacked}")
+file(MAKE_DIRECTORY "${unpacked}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${archive}" WORKING_DIRECTORY "${unpacked}"
+                COMMAND_ERROR_IS_FATAL ANY)
+set(root "${unpacked}/${name}")
+
+# What reuse says of each file it covers: LicenseInfoInFile and
+# FileCopyrightText lines, by file name.
+execute_process(COMMAND "${reuse}" --root "${root}" spdx OUTPUT_VARIABLE reuse_document
+                ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${reuse}" --version OUTPUT_VARIABLE reuse_version
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX REPLACE "^reuse " "" reuse_version "${reuse_version}")
+string(REPLACE "\n\n" ";" blocks "${reuse_document}")
+foreach(block IN LISTS blocks)
+  if(block MATCHES "FileName: \\./([^\n]*)")
+    string(SHA1 key "${CMAKE_MATCH_1}")
+    string(REGEX MATCHALL "\n(LicenseInfoInFile: [^\n]*|FileCopyrightText: <text>[^<]*</text>)"
+                 facts_${key} "${block}")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE "${root}" LIST_DIRECTORIES false "${root}/*")
+list(SORT files)
+file(GLOB licence_texts RELATIVE "${root}/LICENSES" "${root}/LICENSES/*.txt")
+list(TRANSFORM licence_texts REPLACE "\\.txt$" "")
+list(SORT licence_texts)
+list(JOIN licence_texts " AND " declared)
+
+set(entries "")
+set(relationships "")
+set(file_sha1s "")
+set(licences "")
+set(copyrights "")
+foreach(file IN LISTS files)
+  string(SHA1 key "${file}")
+  file(SHA1 "${root}/${file}" sha1)
+  file(SHA256 "${root}/${file}" sha256)
+  list(APPEND file_sha1s "${sha1}")
+  set(facts "${facts_${key}}")
+  if(NOT facts)
+    set(facts "\nLicenseInfoInFile: NOASSERTION;\nFileCopyrightText: NOASSERTION")
+  endif()
+  set(file_facts "")
+  foreach(fact IN LISTS facts)
+    if(fact MATCHES "^\nFileCopyrightText: <text>(.*)</text>$")
+      # The notices less their SPDX tag, spelt as a pattern so that reuse
+      # does not take this line for a notice.
+      string(REGEX MATCHALL "[^\n]+" notices "${CMAKE_MATCH_1}")
+      list(TRANSFORM notices REPLACE "^SPDX-[A-Za-z]+: " "")
+      list(APPEND copyrights ${notices})
+      list(JOIN notices "\n" notices)
+      set(fact "\nFileCopyrightText: <text>${notices}</text>")
+    elseif(fact MATCHES "^\nLicenseInfoInFile: (.*)$" AND NOT CMAKE_MATCH_1 STREQUAL "NOASSERTION")
+      list(APPEND licences "${CMAKE_MATCH_1}")
+    endif()
+    string(APPEND file_facts "${fact}")
+  endforeach()
+  string(APPEND entries "\nFileName: ./${file}\nSPDXID: SPDXRef-File-${key}\n"
+         "FileChecksum: SHA1: ${sha1}\nFileChecksum: SHA256: ${sha256}\n"
+         "LicenseConcluded: NOASSERTION${file_facts}\n")
+  string(APPEND relationships "Relationship: SPDXRef-Package CONTAINS SPDXRef-File-${key}\n")
+endforeach()
+
+# The package verification code: the SHA-1 of its files' SHA-1s, sorted.
+list(SORT file_sha1s)
+list(JOIN file_sha1s "" file_sha1s)
+string(SHA1 verification_code "${file_sha1s}")
+list(REMOVE_DUPLICATES licences)
+list(SORT licences)
+list(REMOVE_DUPLICATES copyrights)
+list(JOIN copyrights "\n" copyrights)
+
+file(SHA256 "${archive}" archive_sha256)
+set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
+string(TIMESTAMP created "%Y-%m-%dT%H:%M:%SZ" UTC)
+
+set(document "SPDXVersion: SPDX-2.3
+DataLicense: CC0-1.0
+SPDXID: SPDXRef-DOCUMENT
+DocumentName: ${name}
+DocumentNamespace: https://spdx.org/spdxdocs/${name}-${archive_sha256}
+Creator: Organization: ${CPACK_PACKAGE_VENDOR}
+Creator: Tool: reuse-${reuse_version}
+Created: ${created}
+
+PackageName: ${CPACK_PACKAGE_NAME}
+SPDXID: SPDXRef-Package
+PackageVersion: ${CPACK_PACKAGE_VERSION}
+PackageFileName: ${name}.tar.gz
+PackageSupplier: Organization: ${CPACK_PACKAGE_VENDOR}
+PackageDownloadLocation: NOASSERTION
+FilesAnalyzed: true
+PackageVerificationCode: ${verification_code}
+PackageChecksum: SHA256: ${archive_sha256}
+PackageLicenseConcluded: NOASSERTION
+")
+foreach(licence IN LISTS licences)
+  string(APPEND document "PackageLicenseInfoFromFiles: ${licence}\n")
+endforeach()
+string(APPEND document "PackageLicenseDeclared: ${declared}
+PackageCopyrightText: <text>${copyrights}</text>
+PackageSummary: <text>${CPACK_PACKAGE_DESCRIPTION_SUMMARY}</text>
+
+Relationship: SPDXRef-DOCUMENT DESCRIBES SPDXRef-Package
+${relationships}${entries}")
+
+set(output "${CPACK_PACKAGE_DIRECTORY}/${name}.spdx")
+file(WRITE "${output}" "${document}")
+file(SHA256 "${output}" sha256)
+file(WRITE "${output}.sha256" "${sha256}  ${name}.spdx\n")
+file(REMOVE_RECURSE "${unpacked}")
+message(STATUS "${name}.spdx: written from the source archive")
