@@ -65,10 +65,11 @@ TEST(Data, ConstructorTakesDayMonthYearInThatOrder)
 }
 
 // The layout others may rely on, on every processor: three 32-bit fields in
-// the order day, month, year, with no padding.
+// the order day, month, year, with no padding; Sprawdka adds none.
 TEST(Data, FieldsLieInDayMonthYearOrder)
 {
     static_assert(sizeof(Data) == 12);
+    static_assert(sizeof(Sprawdka) == 12);
     const Data d(5, 7, 12);
     std::array<std::int32_t, 3> fields{};
     std::memcpy(fields.data(), &d, sizeof d);
