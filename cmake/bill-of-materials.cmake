@@ -22,11 +22,16 @@ file(MAKE_DIRECTORY "${unpacked}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${archive}" WORKING_DIRECTORY "${unpacked}"
                 COMMAND_ERROR_IS_FATAL ANY)
 set(root "${unpacked}/${name}")
+file(GLOB_RECURSE files RELATIVE "${root}" LIST_DIRECTORIES false "${root}/*")
+list(SORT files)
+# A repository of its own, lest reuse read the files as part of one around
+# the build folder, which ignores them.
+run_git(ignored init --quiet "${root}")
 
 # What reuse says of each file it covers: LicenseInfoInFile and
 # FileCopyrightText lines, by file name.
 execute_process(COMMAND "${reuse}" --root "${root}" spdx OUTPUT_VARIABLE reuse_document
-                ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+                COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND "${reuse}" --version OUTPUT_VARIABLE reuse_version
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "^reuse " "" reuse_version "${reuse_version}")
@@ -39,8 +44,6 @@ foreach(block IN LISTS blocks)
   endif()
 endforeach()
 
-file(GLOB_RECURSE files RELATIVE "${root}" LIST_DIRECTORIES false "${root}/*")
-list(SORT files)
 file(GLOB licence_texts RELATIVE "${root}/LICENSES" "${root}/LICENSES/*.txt")
 list(TRANSFORM licence_texts REPLACE "\\.txt$" "")
 list(SORT licence_texts)
