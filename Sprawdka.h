@@ -5,6 +5,7 @@
 #define DATA_SPRAWDKA_H
 
 #include <cstdint>
+#include <functional>
 
 #include "Data.h"
 
@@ -22,5 +23,13 @@ public:
     void ustawMiesiac(std::int32_t nowyMiesiac);
     void ustawRok(std::int32_t nowyRok);
 };
+
+namespace std {
+
+// A Sprawdka hashes as the Data it is, as it compares.
+template <> struct hash<Sprawdka> : hash<Data> {
+};
+
+} // namespace std
 
 #endif // DATA_SPRAWDKA_H

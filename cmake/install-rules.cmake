@@ -24,7 +24,7 @@ if(NOT data_cmake_dir)
 endif()
 
 install(
-  FILES Data.h Sprawdka.h
+  FILES Data.h Sprawdka.h DataText.h DataChrono.h
   DESTINATION "${data_include_dir}"
   COMPONENT data_Development)
 

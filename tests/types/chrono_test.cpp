@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
+// The parts of C++20: operator<=>, and the bridge to std::chrono, whose
+// calendar is also the oracle of the dates' order.
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <random>
+#include <type_traits>
+#include <vector>
+#if __has_include(<version>)
+#include <version>
+#endif
+#if defined(__cpp_lib_three_way_comparison)
+#include <compare>
+#endif
+
+#include <gtest/gtest.h>
+
+#include "Data.h"
+#include "DataChrono.h"
+#include "Sprawdka.h"
+
+namespace {
+
+#if defined(__cpp_lib_three_way_comparison)
+static_assert(std::is_same_v<decltype(Data() <=> Data()), std::strong_ordering>);
+#endif
+
+TEST(ThreeWayComparison, OrdersAsTheOtherOperators)
+{
+#if defined(__cpp_lib_three_way_comparison)
+    EXPECT_EQ(Data(1, 1, 2026) <=> Data(31, 12, 2025), std::strong_ordering::greater);
+    EXPECT_EQ(Data(31, 12, 2025) <=> Data(1, 1, 2026), std::strong_ordering::less);
+    EXPECT_EQ(Sprawdka(22, 12, 2026) <=> Data(22, 12, 2026), std::strong_ordering::equal);
+    EXPECT_EQ(Data(0, 0, -1) <=> Data(0, 0, 0), std::strong_ordering::less);
+#else
+    GTEST_SKIP() << "needs C++20's <=> (this build is C++17)";
+#endif
+}
+
+#if DATA_HAS_CHRONO_CALENDAR
+
+using std::chrono::day;
+using std::chrono::month;
+using std::chrono::sys_days;
+using std::chrono::year;
+using std::chrono::year_month_day;
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// Random real dates in the years 1 to 9999, as year_month_day.
+std::vector<year_month_day> randomRealDates(int count)
+{
+    std::mt19937 random(20261222); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
+    const sys_days first = year_month_day{year{1}, month{1}, day{1}};
+    const sys_days last = year_month_day{year{9999}, month{12}, day{31}};
+    std::uniform_int_distribution<std::chrono::days::rep> days(0, (last - first).count());
+    std::vector<year_month_day> dates;
+    for (int i = 0; i < count; ++i) {
+        dates.emplace_back(first + std::chrono::days{days(random)});
+    }
+    return dates;
+}
+
+// The dates' order is that of the days they name, for real dates.
+TEST(DateOrder, IsTheCalendarsForRealDates)
+{
+    const std::vector<year_month_day> dates = randomRealDates(2000);
+    for (std::size_t i = 1; i < dates.size(); ++i) {
+        const sys_days a = dates[i - 1];
+        const sys_days b = dates[i];
+        const Data x = fromYearMonthDay(dates[i - 1]);
+        const Data y = fromYearMonthDay(dates[i]);
+        ASSERT_EQ(x < y, a < b) << i;
+        ASSERT_EQ(x == y, a == b) << i;
+        ASSERT_EQ(x > y, a > b) << i;
+        ASSERT_EQ((x <=> y), (a <=> b)) << i;
+    }
+}
+
+TEST(ToYearMonthDay, KeepsEveryFieldAsItIs)
+{
+    EXPECT_EQ(toYearMonthDay(Data(22, 12, 2026)), (year_month_day{year{2026}, month{12}, day{22}}));
+
+    const std::optional<year_month_day> february30 = toYearMonthDay(Data(30, 2, 2025));
+    ASSERT_TRUE(february30.has_value());
+    EXPECT_FALSE(february30->ok());
+    EXPECT_EQ(february30->day(), day{30});
+}
+
+// At the edges of what std::chrono holds: the year -32767 to 32767, the
+// month and the day 0 to 255. Past them, no date rather than another one.
+struct ChronoEdge {
+    Data date;
+    bool held;
+};
+
+class ToYearMonthDayEdges : public testing::TestWithParam<ChronoEdge> {};
+
+TEST_P(ToYearMonthDayEdges, HoldsTheDateOrGivesNothing)
+{
+    Data d = GetParam().date;
+    const std::optional<year_month_day> converted = toYearMonthDay(d);
+    ASSERT_EQ(converted.has_value(), GetParam().held);
+    if (converted) {
+        EXPECT_EQ(static_cast<int>(converted->year()), d.podajRok());
+        EXPECT_EQ(static_cast<unsigned>(converted->month()),
+                  static_cast<unsigned>(d.podajMiesiac()));
+        EXPECT_EQ(static_cast<unsigned>(converted->day()), static_cast<unsigned>(d.podajDzien()));
+        EXPECT_EQ(fromYearMonthDay(*converted), d);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, ToYearMonthDayEdges,
+    testing::Values(ChronoEdge{Data(1, 1, -32767), true}, ChronoEdge{Data(1, 1, 32767), true},
+                    ChronoEdge{Data(0, 0, 0), true}, ChronoEdge{Data(255, 255, 2026), true},
+                    ChronoEdge{Data(1, 1, -32768), false}, ChronoEdge{Data(1, 1, 32768), false},
+                    ChronoEdge{Data(1, 1, 40000), false}, ChronoEdge{Data(1, 1, kMax), false},
+                    ChronoEdge{Data(1, 1, kMin), false}, ChronoEdge{Data(1, 256, 2026), false},
+                    ChronoEdge{Data(256, 1, 2026), false}, ChronoEdge{Data(1, -1, 2026), false},
+                    ChronoEdge{Data(-1, 1, 2026), false}));
+
+TEST(FromYearMonthDay, DataKeepsEveryFieldSprawdkaDropsWhatItsSettersDrop)
+{
+    const year_month_day odd{year{-5}, month{13}, day{40}};
+    EXPECT_EQ(fromYearMonthDay(odd), Data(40, 13, -5));
+    EXPECT_EQ(fromYearMonthDay<Sprawdka>(odd), Data(0, 0, 0));
+
+    const year_month_day real{year{2026}, month{2}, day{31}};
+    EXPECT_EQ(fromYearMonthDay<Sprawdka>(real), Data(31, 2, 2026));
+    EXPECT_EQ(fromYearMonthDay<Sprawdka>(year_month_day{year{10000}, month{1}, day{1}}),
+              Data(1, 1, 0));
+}
+
+// What a program does with a date it hands to std::chrono.
+TEST(ToYearMonthDay, GivesTheCalendarsArithmetic)
+{
+    const std::optional<year_month_day> christmas = toYearMonthDay(Data(25, 12, 2026));
+    const std::optional<year_month_day> newYear = toYearMonthDay(Data(1, 1, 2027));
+    ASSERT_TRUE(christmas && newYear);
+    EXPECT_EQ((sys_days{*newYear} - sys_days{*christmas}).count(), 7);
+    EXPECT_EQ(std::chrono::weekday{sys_days{*christmas}}, std::chrono::Friday);
+    EXPECT_EQ(fromYearMonthDay(*christmas + std::chrono::months{2}), Data(25, 2, 2027));
+}
+
+#else
+
+TEST(ToYearMonthDay, KeepsEveryFieldAsItIs)
+{
+    GTEST_SKIP() << "this standard library or C++ standard has no std::chrono calendar";
+}
+
+#endif
+
+} // namespace
