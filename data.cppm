@@ -4,12 +4,31 @@
 // The date types as the named module `data`. The classes stay those of
 // Data.h and Sprawdka.h, attached to no module, so that code which imports
 // the module and code which includes the headers share one library and can
-// pass the same objects to each other.
+// pass the same objects to each other. The module is C++20, so it has
+// operator<=>, and has std::chrono's calendar and std::format wherever the
+// standard library does.
 module;
 
+#include "DataChrono.h"
+#include "DataText.h"
 #include "Sprawdka.h"
 
 export module data;
 
 export using ::Data;
 export using ::Sprawdka;
+
+export using ::operator==;
+export using ::operator!=;
+export using ::operator<;
+export using ::operator<=;
+export using ::operator>;
+export using ::operator>=;
+export using ::operator<=>;
+export using ::operator<<;
+export using ::operator>>;
+
+#if DATA_HAS_CHRONO_CALENDAR
+export using ::fromYearMonthDay;
+export using ::toYearMonthDay;
+#endif
