@@ -46,13 +46,21 @@ inline bool operator==(Data a, Data b)
            a.podajDzien() == b.podajDzien();
 }
 
+// Each field decides unless the two are equal, asked as std::tuple asks it:
+// compilers make faster code of two less-thans than of an inequality.
 inline bool operator<(Data a, Data b)
 {
-    if (a.podajRok() != b.podajRok()) {
-        return a.podajRok() < b.podajRok();
+    if (a.podajRok() < b.podajRok()) {
+        return true;
     }
-    if (a.podajMiesiac() != b.podajMiesiac()) {
-        return a.podajMiesiac() < b.podajMiesiac();
+    if (b.podajRok() < a.podajRok()) {
+        return false;
+    }
+    if (a.podajMiesiac() < b.podajMiesiac()) {
+        return true;
+    }
+    if (b.podajMiesiac() < a.podajMiesiac()) {
+        return false;
     }
     return a.podajDzien() < b.podajDzien();
 }

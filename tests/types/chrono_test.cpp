@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <type_traits>
 #include <vector>
@@ -22,6 +23,7 @@
 
 #include "Data.h"
 #include "DataChrono.h"
+#include "DataText.h"
 #include "Sprawdka.h"
 
 namespace {
@@ -98,6 +100,11 @@ TEST(ToYearMonthDay, KeepsEveryFieldAsItIs)
 struct ChronoEdge {
     Data date;
     bool held;
+
+    friend std::ostream& operator<<(std::ostream& out, const ChronoEdge& c)
+    {
+        return out << c.date << (c.held ? " held" : " not held");
+    }
 };
 
 class ToYearMonthDayEdges : public testing::TestWithParam<ChronoEdge> {};
