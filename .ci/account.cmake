@@ -56,9 +56,20 @@ function(field variable kind name)
   set(${variable} "${value}" PARENT_SCOPE)
 endfunction()
 
+# protect(VARIABLE): the text of VARIABLE with the characters that CMake's
+# lists treat apart (; [ ]) replaced; unescape() puts them back.
+function(protect variable)
+  string(REPLACE ";" "@SEMICOLON@" text "${${variable}}")
+  string(REPLACE "[" "@OPEN@" text "${text}")
+  string(REPLACE "]" "@CLOSE@" text "${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+
 # unescape(VARIABLE): the text of VARIABLE with XML's entities replaced.
 function(unescape variable)
   string(REPLACE "@SEMICOLON@" ";" text "${${variable}}")
+  string(REPLACE "@OPEN@" "[" text "${text}")
+  string(REPLACE "@CLOSE@" "]" text "${text}")
   foreach(entity IN ITEMS "&lt;/<" "&gt;/>" "&quot;/\"" "&apos;/'" "&#x0A;/ " "&amp;/&")
     string(REGEX REPLACE "/.*" "" escaped "${entity}")
     string(REGEX REPLACE "^[^/]*/" "" plain "${entity}")
@@ -118,8 +129,9 @@ foreach(build IN LISTS builds)
     endif()
     file(READ "${junit}" text)
     # One case a line: CTest writes each <testcase> on lines of its own. The
-    # semicolons of XML's entities are kept apart from CMake's lists.
-    string(REPLACE ";" "@SEMICOLON@" text "${text}")
+    # semicolons of XML's entities, and brackets, are kept apart from CMake's
+    # lists.
+    protect(text)
     string(REPLACE "\n" ";" lines "${text}")
     set(name "")
     set(next_is_reason FALSE)
@@ -176,7 +188,7 @@ foreach(build IN LISTS builds)
   file(GLOB_RECURSE reports "${binary_dir}/*.gtest.xml")
   foreach(report IN LISTS reports)
     file(READ "${report}" text)
-    string(REPLACE ";" "@SEMICOLON@" text "${text}")
+    protect(text)
     string(REGEX MATCHALL "<testcase [^>]*result=\"skipped\"[^>]*>[^<]*<skipped message=\"[^\"]*\""
                  cases "${text}")
     foreach(case IN LISTS cases)
