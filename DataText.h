@@ -37,7 +37,7 @@ namespace data_detail {
 
 // Room for the longest text, three times -2147483648 and two separators,
 // and the terminating null that snprintf writes.
-constexpr std::size_t kTextCapacity = 3 * 11 + 2 + 1;
+constexpr std::size_t kTextCapacity = (3 * 11) + 2 + 1;
 using TextBuffer = std::array<char, kTextCapacity>;
 
 // Writes the text of d into text and returns it.
