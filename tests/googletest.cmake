@@ -26,6 +26,11 @@ function(data_build_googletest)
   set(url https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz)
   set(hash SHA256=81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2)
   if(FETCHCONTENT_SOURCE_DIR_GOOGLETEST)
+    if(NOT EXISTS "${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}/CMakeLists.txt")
+      message(FATAL_ERROR "${why}, and the GoogleTest source tree "
+                          "${FETCHCONTENT_SOURCE_DIR_GOOGLETEST} given to build was not found "
+                          "(Debian: apt-get install googletest).")
+    endif()
     message(STATUS "GoogleTest is built from ${FETCHCONTENT_SOURCE_DIR_GOOGLETEST}.")
   else()
     # Downloaded here rather than by FetchContent, whose retries keep a

@@ -21,6 +21,11 @@ set(cross_triplet ${cross_triplet_cpu}-linux-${cross_triplet_abi})
 
 set(CMAKE_C_COMPILER ${cross_triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${cross_triplet}-g++)
+find_program(cross_compiler_path ${CMAKE_CXX_COMPILER} NO_CACHE)
+if(NOT cross_compiler_path)
+  message(FATAL_ERROR "The cross compiler ${CMAKE_CXX_COMPILER} was not found "
+                      "(Debian: apt-get install g++-${cross_triplet}).")
+endif()
 
 set(CMAKE_FIND_ROOT_PATH /usr/${cross_triplet})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
@@ -29,3 +34,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${cross_qemu_cpu} -L /usr/${cross_triplet})
+# What provides the emulator, for the tests to name when it is missing.
+set(DATA_EMULATOR_PACKAGE qemu-user)
