@@ -4,7 +4,7 @@
 # Included by reproducible-archive.cmake once it has written the source
 # archive `archive` (`name`.tar.gz, its files dated `epoch`): writes
 # `name`.spdx, an SPDX 2.3 document (tag-value) of the release, with its
-# .sha256 file, to CPACK_PACKAGE_DIRECTORY, where cpack puts the archives.
+# .sha256 file, to the folder to publish, CPACK_DATA_PUBLISH_DIRECTORY.
 #
 # The document describes one package, the archive, and each file in it: its
 # SHA-1 and SHA-256, and the licence and copyright that reuse reads from its
@@ -127,7 +127,7 @@ PackageSummary: <text>${CPACK_PACKAGE_DESCRIPTION_SUMMARY}</text>
 Relationship: SPDXRef-DOCUMENT DESCRIBES SPDXRef-Package
 ${relationships}${entries}")
 
-set(output "${CPACK_PACKAGE_DIRECTORY}/${name}.spdx")
+set(output "${CPACK_DATA_PUBLISH_DIRECTORY}/${name}.spdx")
 file(WRITE "${output}" "${document}")
 file(SHA256 "${output}" sha256)
 file(WRITE "${output}.sha256" "${sha256}  ${name}.spdx\n")

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # Release archives, made by `cmake --workflow --preset archives` (or `cpack`
-# and `cpack --config CPackSourceConfig.cmake` in a build folder):
+# and `cpack --config CPackSourceConfig.cmake` in a build folder), in the
+# build folder's packages/, the folder to publish:
 #
 # - data-VERSION.tar.gz: the files that git tracks in the commit checked out;
 # - data-VERSION-SYSTEM-CPU.tar.gz (.zip for Windows): what `cmake --install`
@@ -10,20 +11,21 @@
 # - data-VERSION.spdx: the source archive's bill of materials, each file with
 #   its checksums, licence and copyright;
 #
-# each with a .sha256 file for `sha256sum -c`, in the build folder's
-# packages/. reproducible-archive.cmake then writes each archive again with
-# git, so that its bytes depend on the commit alone, not on who builds it or
-# what else lies in the tree (the library's LTO bytecode records the folder
-# it was built in); it refuses a tree whose tracked files have uncommitted
-# changes, and clears the archives of other versions.
+# each with a .sha256 file for `sha256sum -c`. Before cpack writes anything,
+# release-tree.cmake refuses a tree whose tracked files have uncommitted
+# changes and clears the archives of other versions. cpack works in the
+# build folder's cpack/; reproducible-archive.cmake then writes each archive
+# to packages/ again with git, so that its bytes depend on the commit alone,
+# not on who builds it or what else lies in the tree (the library's LTO
+# bytecode records the folder it was built in).
 set(CPACK_PACKAGE_NAME data)
 set(CPACK_PACKAGE_VENDOR "The data authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSES/MIT.txt")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
-set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/cpack")
+set(CPACK_DATA_PUBLISH_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
@@ -43,6 +45,7 @@ set(CPACK_SOURCE_PACKAGE_FILE_NAME "data-${PROJECT_VERSION}")
 set(CPACK_SOURCE_IGNORE_FILES ".*")
 
 set(CPACK_DATA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/release-tree.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/reproducible-archive.cmake")
 
 include(CPack)

@@ -3,7 +3,8 @@
 
 # Run by cpack once it has made an archive: writes the archive again with
 # `git archive`, which records no owner and no build folder and dates every
-# file alike, so that the bytes depend on the commit alone. A source archive
+# file alike, so that the bytes depend on the commit alone, to the folder to
+# publish (CPACK_DATA_PUBLISH_DIRECTORY) with its .sha256 file. A source archive
 # holds the files that git tracks in the commit checked out; a binary
 # archive, the files that cpack staged, committed under a fixed name and date
 # to a repository of its own. The source archive gets its bill of materials
@@ -36,23 +37,6 @@ if(NOT epoch)
   run_git(epoch -C "${sources}" log -1 --format=%ct)
 endif()
 
-# Both archives must hold the commit: the binary one is built from the
-# working tree, the source one from the commit itself.
-run_git(changed -C "${sources}" status --porcelain --untracked-files=no)
-if(changed)
-  message(FATAL_ERROR "The tracked files differ from the commit, so the archives would not "
-                      "be of the commit: commit or stash these first:\n${changed}")
-endif()
-
-# The archives of other versions go: what the folder holds is one release.
-file(GLOB others "${CPACK_PACKAGE_DIRECTORY}/data-*")
-list(FILTER others EXCLUDE REGEX
-     "/data-${CPACK_PACKAGE_VERSION}(-[^/]*)?\\.(tar\\.gz|zip|spdx)(\\.sha256)?$")
-if(others)
-  file(REMOVE ${others})
-  message(STATUS "Removed the archives of other versions: ${others}")
-endif()
-
 foreach(archive IN LISTS CPACK_PACKAGE_FILES)
   get_filename_component(file_name "${archive}" NAME)
   string(REGEX MATCH "^(.*)\\.(tar\\.gz|zip)$" matched "${file_name}")
@@ -71,10 +55,12 @@ foreach(archive IN LISTS CPACK_PACKAGE_FILES)
     run_git(tree "--git-dir=${repository}" write-tree)
     run_git(commit "--git-dir=${repository}" commit-tree "${tree}" -m "${name}")
   endif()
-  file(REMOVE "${archive}")
+  set(archive "${CPACK_DATA_PUBLISH_DIRECTORY}/${file_name}")
   run_git(ignored "--git-dir=${repository}" archive "--format=${format}" "--prefix=${name}/"
           "--output=${archive}" "${commit}")
-  message(STATUS "${file_name}: written by git archive")
+  file(SHA256 "${archive}" sha256)
+  file(WRITE "${archive}.sha256" "${sha256}  ${file_name}\n")
+  message(STATUS "${file_name}: written by git archive to ${CPACK_DATA_PUBLISH_DIRECTORY}")
   if(name STREQUAL CPACK_SOURCE_PACKAGE_FILE_NAME)
     include("${CMAKE_CURRENT_LIST_DIR}/bill-of-materials.cmake")
   endif()

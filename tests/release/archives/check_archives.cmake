@@ -64,7 +64,6 @@ set(check_dir "${WORK}/${CHECK}")
 
 if(CHECK STREQUAL "checksums")
   files_in(found "${DIRECTORY}")
-  list(FILTER found EXCLUDE REGEX "^_CPack_Packages/")
   foreach(archive IN ITEMS "${source_archive}" "${binary_archive}" "${spdx_document}")
     get_filename_component(name "${archive}" NAME)
     list(APPEND expected "${name}" "${name}.sha256")
