@@ -10,6 +10,8 @@
 #   tracks in the commit checked out in SOURCE_DIR, with their contents;
 # - binary_is_the_install: the binary archive holds what `cmake --install`
 #   puts in a prefix, and its PROGRAM prints the line (under EMULATOR);
+# - fetch_content: a project takes the source archive with FetchContent,
+#   pinned by its SHA-256, and refuses it with another;
 # - source_builds: unpacked, the source archive passes `cmake --workflow
 #   --preset dev`;
 # - bill_of_materials: SOURCE_NAME.spdx describes the source archive, by
@@ -110,6 +112,26 @@ elseif(CHECK STREQUAL "binary_is_the_install")
   expect_same("${BINARY_NAME} holds other files than an install" "${archived}" "${installed}")
   set(PROGRAM "${check_dir}/unpacked/${BINARY_NAME}/${PROGRAM}")
   include("${RUN_INSTALLED}")
+
+elseif(CHECK STREQUAL "fetch_content")
+  # The source archive by its SHA-256, as the README shows; with another
+  # SHA-256 it is refused.
+  file(SHA256 "${source_archive}" sha256)
+  set(build_and_test
+      "${CTEST}" --build-and-test "${SOURCE_DIR}/tests/packaging/consumers/fetched" "${check_dir}"
+      --build-generator "${GENERATOR}" --build-makeprogram "${MAKE_PROGRAM}" --build-config
+      "${CONFIG}" --build-options "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+      "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DDATA_URL=${source_archive}")
+  file(REMOVE_RECURSE "${check_dir}")
+  run(${build_and_test} "-DDATA_SHA256=${sha256}" --test-command "${CTEST}" -C "${CONFIG}"
+      --output-on-failure --no-tests=error)
+  string(REGEX REPLACE "." "0" wrong "${sha256}")
+  file(REMOVE_RECURSE "${check_dir}")
+  execute_process(COMMAND ${build_and_test} "-DDATA_SHA256=${wrong}" OUTPUT_VARIABLE output
+                  ERROR_VARIABLE output RESULT_VARIABLE failed)
+  if(NOT failed OR NOT output MATCHES "HASH mismatch|does not match expected value")
+    message(FATAL_ERROR "FetchContent took ${SOURCE_NAME}.tar.gz with a wrong SHA-256:\n${output}")
+  endif()
 
 elseif(CHECK STREQUAL "source_builds")
   unpack("${source_archive}" "${check_dir}")
