@@ -3,10 +3,11 @@
 
 # Shared by the Linux cross toolchain files, which set CMAKE_SYSTEM_PROCESSOR
 # first, and where they differ from it, the first part of the GNU triplet
-# (cross_triplet_cpu) and qemu's name for the processor (cross_qemu_cpu):
-# Debian's cross compiler for that processor, its C library under
-# /usr/<triplet>, and qemu-user to run what it builds (-L names where the
-# target's dynamic loader and libraries are, as there is no binfmt_misc).
+# (cross_triplet_cpu), its ABI (cross_triplet_abi) and qemu's name for the
+# processor (cross_qemu_cpu); HACKING.md's "Adding a machine" says which
+# name is which. Debian's cross compiler for that processor, its C library
+# under /usr/<triplet>, and qemu-user to run what it builds (-L names where
+# the target's dynamic loader and libraries are, as there is no binfmt_misc).
 set(CMAKE_SYSTEM_NAME Linux)
 if(NOT cross_triplet_cpu)
   set(cross_triplet_cpu ${CMAKE_SYSTEM_PROCESSOR})
