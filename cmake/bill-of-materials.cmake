@@ -1,10 +1,19 @@
 # SPDX-FileCopyrightText: 2026 The data authors
 # SPDX-License-Identifier: MIT
 
-# Included by reproducible-archive.cmake once it has written the source
-# archive `archive` (`name`.tar.gz, its files dated `epoch`): writes
-# `name`.spdx, an SPDX 2.3 document (tag-value) of the release, with its
-# .sha256 file, to the folder to publish, CPACK_DATA_PUBLISH_DIRECTORY.
+# Writes NAME.spdx, an SPDX 2.3 document (tag-value) of the source archive
+# ARCHIVE (NAME.tar.gz, NAME being PACKAGE-VERSION), with its .sha256 file,
+# beside the archive. reproducible-archive.cmake runs it once git has
+# written the archive; it runs on an archive alone too:
+#
+#   cmake -D ARCHIVE=build/archives/packages/data-1.1.0.tar.gz
+#         -D "VENDOR=The data authors" -D "SUMMARY=..." [-D EPOCH=...]
+#         [-D WORK=folder] -P cmake/bill-of-materials.cmake
+#
+# EPOCH, the document's date in seconds since 1970, is by default that of
+# the archive's files, which git dates with the commit; WORK, where the
+# archive is unpacked, is by default a folder beside the archive, removed
+# afterwards.
 #
 # The document describes one package, the archive, and each file in it: its
 # SHA-1 and SHA-256, and the licence and copyright that reuse reads from its
@@ -14,9 +23,26 @@
 # is the commit's and its namespace names the archive's SHA-256.
 #
 # Needs reuse (Debian: apt-get install reuse).
+cmake_minimum_required(VERSION 3.21)
 find_program(reuse reuse REQUIRED)
+find_program(git git REQUIRED)
+foreach(required IN ITEMS ARCHIVE VENDOR SUMMARY)
+  if(NOT ${required})
+    message(FATAL_ERROR "bill-of-materials.cmake needs -D ${required}=...")
+  endif()
+endforeach()
+get_filename_component(archive "${ARCHIVE}" ABSOLUTE)
+get_filename_component(directory "${archive}" DIRECTORY)
+get_filename_component(name "${archive}" NAME)
+string(REGEX REPLACE "\\.tar\\.gz$" "" name "${name}")
+string(REGEX MATCH "^(.*)-([^-]*)$" ignored "${name}")
+set(package "${CMAKE_MATCH_1}")
+set(version "${CMAKE_MATCH_2}")
 
-set(unpacked "${CPACK_TOPLEVEL_DIRECTORY}/bill-of-materials")
+set(unpacked "${WORK}")
+if(NOT unpacked)
+  set(unpacked "${directory}/${name}.spdx.work")
+endif()
 file(REMOVE_RECURSE "${unpacked}")
 file(MAKE_DIRECTORY "${unpacked}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${archive}" WORKING_DIRECTORY "${unpacked}"
@@ -24,9 +50,14 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -E tar xf "${archive}" WORKING_DIRECT
 set(root "${unpacked}/${name}")
 file(GLOB_RECURSE files RELATIVE "${root}" LIST_DIRECTORIES false "${root}/*")
 list(SORT files)
+set(epoch "${EPOCH}")
+if(NOT epoch)
+  list(GET files 0 first)
+  file(TIMESTAMP "${root}/${first}" epoch "%s" UTC)
+endif()
 # A repository of its own, lest reuse read the files as part of one around
 # the build folder, which ignores them.
-run_git(ignored init --quiet "${root}")
+execute_process(COMMAND "${git}" init --quiet "${root}" COMMAND_ERROR_IS_FATAL ANY)
 
 # What reuse says of each file it covers: LicenseInfoInFile and
 # FileCopyrightText lines, by file name.
@@ -102,15 +133,15 @@ DataLicense: CC0-1.0
 SPDXID: SPDXRef-DOCUMENT
 DocumentName: ${name}
 DocumentNamespace: https://spdx.org/spdxdocs/${name}-${archive_sha256}
-Creator: Organization: ${CPACK_PACKAGE_VENDOR}
+Creator: Organization: ${VENDOR}
 Creator: Tool: reuse-${reuse_version}
 Created: ${created}
 
-PackageName: ${CPACK_PACKAGE_NAME}
+PackageName: ${package}
 SPDXID: SPDXRef-Package
-PackageVersion: ${CPACK_PACKAGE_VERSION}
+PackageVersion: ${version}
 PackageFileName: ${name}.tar.gz
-PackageSupplier: Organization: ${CPACK_PACKAGE_VENDOR}
+PackageSupplier: Organization: ${VENDOR}
 PackageDownloadLocation: NOASSERTION
 FilesAnalyzed: true
 PackageVerificationCode: ${verification_code}
@@ -122,12 +153,12 @@ foreach(licence IN LISTS licences)
 endforeach()
 string(APPEND document "PackageLicenseDeclared: ${declared}
 PackageCopyrightText: <text>${copyrights}</text>
-PackageSummary: <text>${CPACK_PACKAGE_DESCRIPTION_SUMMARY}</text>
+PackageSummary: <text>${SUMMARY}</text>
 
 Relationship: SPDXRef-DOCUMENT DESCRIBES SPDXRef-Package
 ${relationships}${entries}")
 
-set(output "${CPACK_DATA_PUBLISH_DIRECTORY}/${name}.spdx")
+set(output "${directory}/${name}.spdx")
 file(WRITE "${output}" "${document}")
 file(SHA256 "${output}" sha256)
 file(WRITE "${output}.sha256" "${sha256}  ${name}.spdx\n")

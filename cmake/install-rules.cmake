@@ -124,7 +124,6 @@ if(DATA_BUILD_PROGRAM)
   # RUNPATH: relative to the program when bin and lib are both inside the
   # prefix, so that the prefix can move; the library folder itself when it
   # is absolute; none when the folder is one the system searches anyway.
-  get_target_property(data_types_type data_types TYPE)
   set(data_implicit_dirs ${CMAKE_PLATFORM_IMPLICIT_LINK_DIRECTORIES}
                          ${CMAKE_CXX_IMPLICIT_LINK_DIRECTORIES})
   if(data_types_type STREQUAL "SHARED_LIBRARY" AND NOT CMAKE_INSTALL_FULL_LIBDIR IN_LIST

@@ -29,8 +29,10 @@ set(CPACK_DATA_PUBLISH_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
+  set(data_binary_archive_extension zip)
 else()
   set(CPACK_GENERATOR TGZ)
+  set(data_binary_archive_extension tar.gz)
 endif()
 # Kept apart too, as including CPack leaves the source archive's name in
 # CPACK_PACKAGE_FILE_NAME.

@@ -62,6 +62,11 @@ foreach(archive IN LISTS CPACK_PACKAGE_FILES)
   file(WRITE "${archive}.sha256" "${sha256}  ${file_name}\n")
   message(STATUS "${file_name}: written by git archive to ${CPACK_DATA_PUBLISH_DIRECTORY}")
   if(name STREQUAL CPACK_SOURCE_PACKAGE_FILE_NAME)
-    include("${CMAKE_CURRENT_LIST_DIR}/bill-of-materials.cmake")
+    execute_process(
+      COMMAND
+        "${CMAKE_COMMAND}" "-DARCHIVE=${archive}" "-DVENDOR=${CPACK_PACKAGE_VENDOR}"
+        "-DSUMMARY=${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" "-DEPOCH=${epoch}"
+        "-DWORK=${CPACK_TOPLEVEL_DIRECTORY}/bill-of-materials" -P
+        "${CMAKE_CURRENT_LIST_DIR}/bill-of-materials.cmake" COMMAND_ERROR_IS_FATAL ANY)
   endif()
 endforeach()

@@ -21,9 +21,10 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include "launcher.h"
+
 namespace {
 
-constexpr int kCannotRun = 77;
 constexpr int kCannotExec = 127;
 
 #if defined(__x86_64__)
@@ -60,7 +61,7 @@ int main(int argc, char** argv)
     // cppcheck-suppress knownConditionTrueFalse ; it knows no architecture macro
     if (kArch == 0) {
         std::fputs("stdout_close_fails: no seccomp filter for this architecture\n", stderr);
-        return kCannotRun;
+        return kLauncherCannotRun;
     }
 
     // The low word of the first argument holds the whole int file descriptor
@@ -80,7 +81,7 @@ int main(int argc, char** argv)
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
         prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0) {
         std::perror("stdout_close_fails: cannot set the filter");
-        return kCannotRun;
+        return kLauncherCannotRun;
     }
 
     char** const command = std::next(argv);

@@ -56,11 +56,7 @@ function(unpack archive dir)
 endfunction()
 
 set(source_archive "${DIRECTORY}/${SOURCE_NAME}.tar.gz")
-if(WINDOWS)
-  set(binary_archive "${DIRECTORY}/${BINARY_NAME}.zip")
-else()
-  set(binary_archive "${DIRECTORY}/${BINARY_NAME}.tar.gz")
-endif()
+set(binary_archive "${DIRECTORY}/${BINARY_NAME}.${BINARY_EXTENSION}")
 set(spdx_document "${DIRECTORY}/${SOURCE_NAME}.spdx")
 set(check_dir "${WORK}/${CHECK}")
 
