@@ -119,7 +119,8 @@ endif()
 # and the date types' members.
 if(PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$" AND OBJDUMP)
   run(code "${OBJDUMP}" --disassemble --no-show-raw-insn "${FILE}")
-  string(REGEX MATCHALL "<(main|_ZN4Data[^>]*|_ZN8Sprawdka[^>]*)>:\n[^\n]*\n" entries "${code}")
+  # The functions themselves, not the PLT's stubs that call them (name@plt).
+  string(REGEX MATCHALL "<(main|_ZN4Data[^>@]*|_ZN8Sprawdka[^>@]*)>:\n[^\n]*\n" entries "${code}")
   set(unmarked "")
   foreach(entry IN LISTS entries)
     string(REGEX MATCH "<([^>]*)>" name "${entry}")
