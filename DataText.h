@@ -143,17 +143,17 @@ inline std::istream& operator>>(std::istream& in, Sprawdka& s)
 #if defined(__cpp_lib_format)
 
 // std::format("{}", d) gives the text that operator<< writes. A date takes
-// no format spec: "{:x}" is an error.
+// no formatting options: "{:x}" is an error.
 namespace std {
 
 template <> struct formatter<Data> {
     constexpr std::format_parse_context::iterator parse(std::format_parse_context& context)
     {
-        const auto spec = context.begin();
-        if (spec != context.end() && *spec != '}') {
-            throw std::format_error("a date takes no format spec: write {}");
+        const auto options = context.begin();
+        if (options != context.end() && *options != '}') {
+            throw std::format_error("a date takes no formatting options: write {}");
         }
-        return spec;
+        return options;
     }
 
     template <class FormatContext>
