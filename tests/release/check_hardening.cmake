@@ -138,7 +138,7 @@ if(PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86)$" AND OBJDUMP)
   if(unmarked)
     set(unmarked " (none at ${unmarked})")
   endif()
-  expect("endbr at the entry of each of its ${entry_count} functions${unmarked}" all_marked)
+  expect("endbr at the entry of its functions (${entry_count})${unmarked}" all_marked)
 endif()
 
 if(FORMAT STREQUAL "ELF" AND NOT KIND STREQUAL "STATIC_LIBRARY")

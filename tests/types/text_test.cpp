@@ -162,7 +162,7 @@ TEST(SprawdkaText, ThroughADataReferenceReadsUnchecked)
     EXPECT_EQ(s, Data(15, 13, 2000));
 }
 
-TEST(DateFormat, GivesTheTextOfOperatorOutAndRefusesASpec)
+TEST(DateFormat, GivesTheTextOfOperatorOutAndRefusesOptions)
 {
 #if defined(__cpp_lib_format)
     EXPECT_EQ(std::format("{}", Data(22, 12, 2026)), "2026-12-22");
