@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #if __has_include(<version>)
 #include <version>
 #endif
@@ -16,6 +17,10 @@
 
 // A calendar date kept as three independent integers: day, month and year.
 // Nothing is checked; every value of the field type is stored as given.
+namespace data_detail {
+struct Fields;
+} // namespace data_detail
+
 class Data {
 public:
     Data() = default;
@@ -31,67 +36,129 @@ public:
     void ustawRok(std::int32_t nowyRok);
 
 private:
+    friend struct data_detail::Fields;
+
     std::int32_t dzien = 0;
     std::int32_t miesiac = 0;
     std::int32_t rok = 0;
 };
 
+namespace data_detail {
+
+// The fields read and written in place, for the operations in these headers:
+// the getters are neither const nor inline, and a call to each would cost
+// more than the comparison or the hash itself. Writing them here is what
+// Data's setters do.
+struct Fields {
+    static constexpr std::int32_t dzien(const Data& d) noexcept
+    {
+        return d.dzien;
+    }
+    static constexpr std::int32_t miesiac(const Data& d) noexcept
+    {
+        return d.miesiac;
+    }
+    static constexpr std::int32_t rok(const Data& d) noexcept
+    {
+        return d.rok;
+    }
+    static constexpr void set(Data& d, std::int32_t nowyDzien, std::int32_t nowyMiesiac,
+                              std::int32_t nowyRok) noexcept
+    {
+        d.dzien = nowyDzien;
+        d.miesiac = nowyMiesiac;
+        d.rok = nowyRok;
+    }
+};
+
+// Sets the fields of date through T's own setters when they keep all three;
+// false, with date as it was, when one would drop its value. A Data keeps
+// any value, as its setters do.
+template <class T>
+bool setWhole(T& date, std::int32_t dzien, std::int32_t miesiac, std::int32_t rok)
+{
+    if constexpr (std::is_same_v<T, Data>) {
+        Fields::set(date, dzien, miesiac, rok);
+        return true;
+    } else {
+        // Each field starts as the complement of its value, which differs
+        // from it, so a setter that drops its value shows.
+        T checked = date;
+        Fields::set(checked, ~dzien, ~miesiac, ~rok);
+        checked.ustawDzien(dzien);
+        checked.ustawMiesiac(miesiac);
+        checked.ustawRok(rok);
+        if (Fields::dzien(checked) != dzien || Fields::miesiac(checked) != miesiac ||
+            Fields::rok(checked) != rok) {
+            return false;
+        }
+        date = checked;
+        return true;
+    }
+}
+
+} // namespace data_detail
+
 // Dates compare field by field, the year first, then the month, then the
 // day, each as a signed number: calendar order for real dates and a total
-// order for any values. The dates are taken by value, as the getters are not
-// const; a Sprawdka compares as the Data it is.
-inline bool operator==(Data a, Data b)
+// order for any values. A Sprawdka compares as the Data it is.
+inline bool operator==(const Data& a, const Data& b) noexcept
 {
-    return a.podajRok() == b.podajRok() && a.podajMiesiac() == b.podajMiesiac() &&
-           a.podajDzien() == b.podajDzien();
+    using F = data_detail::Fields;
+    return F::rok(a) == F::rok(b) && F::miesiac(a) == F::miesiac(b) && F::dzien(a) == F::dzien(b);
 }
 
 // Each field decides unless the two are equal, asked as std::tuple asks it:
 // compilers make faster code of two less-thans than of an inequality.
-inline bool operator<(Data a, Data b)
+inline bool operator<(const Data& a, const Data& b) noexcept
 {
-    if (a.podajRok() < b.podajRok()) {
+    using F = data_detail::Fields;
+    if (F::rok(a) < F::rok(b)) {
         return true;
     }
-    if (b.podajRok() < a.podajRok()) {
+    if (F::rok(b) < F::rok(a)) {
         return false;
     }
-    if (a.podajMiesiac() < b.podajMiesiac()) {
+    if (F::miesiac(a) < F::miesiac(b)) {
         return true;
     }
-    if (b.podajMiesiac() < a.podajMiesiac()) {
+    if (F::miesiac(b) < F::miesiac(a)) {
         return false;
     }
-    return a.podajDzien() < b.podajDzien();
+    return F::dzien(a) < F::dzien(b);
 }
 
-inline bool operator!=(Data a, Data b)
+inline bool operator!=(const Data& a, const Data& b) noexcept
 {
     return !(a == b);
 }
 
-inline bool operator>(Data a, Data b)
+inline bool operator>(const Data& a, const Data& b) noexcept
 {
     return b < a;
 }
 
-inline bool operator<=(Data a, Data b)
+inline bool operator<=(const Data& a, const Data& b) noexcept
 {
     return !(b < a);
 }
 
-inline bool operator>=(Data a, Data b)
+inline bool operator>=(const Data& a, const Data& b) noexcept
 {
     return !(a < b);
 }
 
 #if defined(__cpp_lib_three_way_comparison)
-inline std::strong_ordering operator<=>(Data a, Data b)
+inline std::strong_ordering operator<=>(const Data& a, const Data& b) noexcept
 {
-    if (a < b) {
-        return std::strong_ordering::less;
+    using F = data_detail::Fields;
+    if (const auto order = F::rok(a) <=> F::rok(b); order != 0) {
+        return order;
     }
-    return a == b ? std::strong_ordering::equal : std::strong_ordering::greater;
+    if (const auto order = F::miesiac(a) <=> F::miesiac(b); order != 0) {
+        return order;
+    }
+    return F::dzien(a) <=> F::dzien(b);
 }
 #endif
 
@@ -100,19 +167,26 @@ namespace std {
 template <> struct hash<Data> {
     // The day in the low five bits, the month in the next four and the year
     // above them: distinct for every date with day 1-31, month 1-12 and year
-    // 1-9999, even in a 32-bit size_t, and a mix of all three fields for any
-    // other values.
+    // 1-9999, even in a 32-bit size_t, and a mix of all three fields, signs
+    // included, for any other values.
     static constexpr int kMonthShift = 5;
     static constexpr int kYearShift = 9;
 
-    std::size_t operator()(Data d) const noexcept
+    std::size_t operator()(const Data& d) const noexcept
     {
+        using F = data_detail::Fields;
         const auto bits = [](std::int32_t field) {
             return std::uint64_t{static_cast<std::uint32_t>(field)};
         };
-        return std::hash<std::uint64_t>{}(bits(d.podajRok()) << kYearShift ^
-                                          bits(d.podajMiesiac()) << kMonthShift ^
-                                          bits(d.podajDzien()));
+        std::uint64_t key =
+            bits(F::rok(d)) << kYearShift ^ bits(F::miesiac(d)) << kMonthShift ^ bits(F::dzien(d));
+        if constexpr (sizeof(std::size_t) < sizeof(key)) {
+            // The high half folded into the low one, which a 32-bit size_t
+            // keeps; for the ranges above the high half is zero.
+            constexpr int kHalf = 32;
+            key ^= key >> kHalf;
+        }
+        return std::hash<std::uint64_t>{}(key);
     }
 };
 

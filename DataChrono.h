@@ -35,12 +35,13 @@
 // The date with its fields as they are, real or not (30 February comes back
 // with ok() false), or nothing when a field is outside what std::chrono
 // holds: a year outside -32767 to 32767, a month or day outside 0 to 255.
-inline std::optional<std::chrono::year_month_day> toYearMonthDay(Data d)
+inline std::optional<std::chrono::year_month_day> toYearMonthDay(const Data& d)
 {
     constexpr std::int32_t kLargestMonthOrDay = 255;
-    const std::int32_t rok = d.podajRok();
-    const std::int32_t miesiac = d.podajMiesiac();
-    const std::int32_t dzien = d.podajDzien();
+    using F = data_detail::Fields;
+    const std::int32_t rok = F::rok(d);
+    const std::int32_t miesiac = F::miesiac(d);
+    const std::int32_t dzien = F::dzien(d);
     if (rok < static_cast<int>(std::chrono::year::min()) ||
         rok > static_cast<int>(std::chrono::year::max()) || miesiac < 0 ||
         miesiac > kLargestMonthOrDay || dzien < 0 || dzien > kLargestMonthOrDay) {
@@ -51,16 +52,20 @@ inline std::optional<std::chrono::year_month_day> toYearMonthDay(Data d)
                                        std::chrono::day{static_cast<unsigned>(dzien)}};
 }
 
-// A T built through its own setters from a default T: a Data keeps every
-// field, a Sprawdka leaves at 0 any field its setters drop.
-template <class T = Data> T fromYearMonthDay(std::chrono::year_month_day date)
+// A T holding the date, built through T's own setters, or nothing when one
+// of them drops its field: a Data holds any date, a Sprawdka only day 1-31,
+// month 1-12 and year 1-9999.
+template <class T = Data> std::optional<T> fromYearMonthDay(std::chrono::year_month_day date)
 {
     static_assert(std::is_base_of_v<Data, T>,
                   "fromYearMonthDay makes a Data or a class derived from it");
+    const auto dzien = static_cast<std::int32_t>(static_cast<unsigned>(date.day()));
+    const auto miesiac = static_cast<std::int32_t>(static_cast<unsigned>(date.month()));
+    const auto rok = static_cast<std::int32_t>(static_cast<int>(date.year()));
     T d;
-    d.ustawDzien(static_cast<std::int32_t>(static_cast<unsigned>(date.day())));
-    d.ustawMiesiac(static_cast<std::int32_t>(static_cast<unsigned>(date.month())));
-    d.ustawRok(static_cast<int>(date.year()));
+    if (!data_detail::setWhole(d, dzien, miesiac, rok)) {
+        return std::nullopt;
+    }
     return d;
 }
 

@@ -4,22 +4,23 @@
 #ifndef DATA_DATATEXT_H
 #define DATA_DATATEXT_H
 
-// Dates as text: operator<< and operator>> on streams, and std::formatter
-// where the standard library has <format>.
+// Dates as text: operator<< and operator>> on char and wchar_t streams, and
+// std::formatter where the standard library has <format>.
 //
-// A date's text is its year, month and day in decimal, joined by '-', each
-// zero-padded to four digits (the year) or two (the month and the day) and
-// led by a '-' when negative: 2026-12-22, 0003-02-01, 0000-00-00, and for
-// values no calendar has, -0005-13-100 or 2147483647--2147483648-00. Every
-// date has one text, and reading it gives that date back.
+// A date's text is its year, month and day in decimal, joined by '-'. Each
+// field is zero-padded to four digits (the year) or two (the month and the
+// day), has no other leading zero, and is led by a '-' when negative, never
+// for zero: 2026-12-22, 0003-02-01, 0000-00-00, and for values no calendar
+// has, -0005-13-100 or 2147483647--2147483648-00. For years 0000 to 9999
+// that is ISO 8601's extended calendar date. Every date has one text, and
+// every text one date: reading takes exactly these texts and refuses any
+// other, 2026-2-3, 02026-02-03 and -0000-01-01 among them.
 
 #include <array>
-#include <cinttypes>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <ios>
 #include <istream>
-#include <limits>
 #include <ostream>
 #include <string_view>
 #if __has_include(<version>)
@@ -28,6 +29,9 @@
 #if defined(__cpp_lib_format)
 #include <algorithm>
 #include <format>
+#include <iterator>
+#include <optional>
+#include <string>
 #endif
 
 #include "Data.h"
@@ -35,136 +39,438 @@
 
 namespace data_detail {
 
-// Room for the longest text, three times -2147483648 and two separators,
-// and the terminating null that snprintf writes.
-constexpr std::size_t kTextCapacity = (3 * 11) + 2 + 1;
-using TextBuffer = std::array<char, kTextCapacity>;
+constexpr int kYearDigits = 4;
+constexpr int kMonthDigits = 2;
+constexpr int kDayDigits = 2;
+constexpr std::uint32_t kBase = 10;
 
-// Writes the text of d into text and returns it.
-inline std::string_view writeText(Data d, TextBuffer& text)
-{
-    // A precision pads the digits, not the sign: -5 becomes -0005.
-    const int length =
-        std::snprintf(text.data(), text.size(), "%.4" PRId32 "-%.2" PRId32 "-%.2" PRId32,
-                      d.podajRok(), d.podajMiesiac(), d.podajDzien());
-    return {text.data(), static_cast<std::size_t>(length)};
-}
+// The digits of an int32_t's magnitude, at most.
+constexpr int kMostDigits = 10;
 
-// Takes the next character if it is c.
-inline bool readChar(std::istream& in, char c)
+// Writes value in decimal, zero-padded to digits, led by '-' when negative;
+// returns the end of what it wrote.
+template <class CharT> CharT* writeField(CharT* out, std::int32_t value, int digits)
 {
-    if (in.peek() != std::istream::traits_type::to_int_type(c)) {
-        return false;
+    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
+    if (value < 0) {
+        *out++ = CharT('-');
+        magnitude = 0U - magnitude;
     }
-    in.get();
-    return true;
+    int length = 1;
+    for (std::uint32_t rest = magnitude / kBase; rest != 0; rest /= kBase) {
+        ++length;
+    }
+    for (; digits > length; --digits) {
+        *out++ = CharT('0');
+    }
+    CharT* const end = out + length;
+    for (CharT* digit = end; digit != out; magnitude /= kBase) {
+        *--digit = static_cast<CharT>('0' + static_cast<int>(magnitude % kBase));
+    }
+    return end;
 }
 
-// Reads an optional '-' and the decimal digits of a number that an int32_t
-// holds into value; false, with value unchanged, on anything else.
-inline bool readField(std::istream& in, std::int32_t& value)
-{
-    constexpr int kBase = 10;
-    const bool negative = readChar(in, '-');
-    // The magnitude of the smallest int32_t is one more than that of the largest.
-    const std::int64_t limit =
-        std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
-    std::int64_t magnitude = 0;
-    bool anyDigit = false;
-    for (int c = in.peek(); c >= '0' && c <= '9'; c = in.peek()) {
-        in.get();
-        magnitude = magnitude * kBase + (c - '0');
-        if (magnitude > limit) {
+// A date's text, without a terminating null.
+template <class CharT> class Text {
+public:
+    explicit Text(const Data& d)
+    {
+        using F = Fields;
+        CharT* end = writeField(chars_.data(), F::rok(d), kYearDigits);
+        *end++ = CharT('-');
+        end = writeField(end, F::miesiac(d), kMonthDigits);
+        *end++ = CharT('-');
+        end = writeField(end, F::dzien(d), kDayDigits);
+        size_ = static_cast<std::size_t>(end - chars_.data());
+    }
+
+    std::basic_string_view<CharT> view() const
+    {
+        return {chars_.data(), size_};
+    }
+
+private:
+    // Three times -2147483648 and two separators.
+    static constexpr std::size_t kCapacity = (3 * (kMostDigits + 1)) + 2;
+    std::array<CharT, kCapacity> chars_{};
+    std::size_t size_ = 0;
+};
+
+// The characters of a stream buffer, one at a time, as an extractor takes
+// them: what it looks at stays in the buffer until it takes it.
+template <class CharT, class Traits> class Reader {
+public:
+    explicit Reader(std::basic_streambuf<CharT, Traits>& buffer)
+        : buffer_(buffer), next_(buffer.sgetc())
+    {
+    }
+
+    bool atEnd() const
+    {
+        return Traits::eq_int_type(next_, Traits::eof());
+    }
+
+    // Takes the next character if it is c.
+    bool take(char c)
+    {
+        if (atEnd() || !Traits::eq(Traits::to_char_type(next_), CharT(c))) {
             return false;
         }
-        anyDigit = true;
+        next_ = buffer_.snextc();
+        return true;
     }
-    if (!anyDigit) {
-        return false;
-    }
-    value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
-    return true;
-}
 
-// Reads a date's text into date through T's own setters. The date changes
-// only when the whole text is read and every setter keeps its value;
-// otherwise failbit is set and the date stays as it was.
-template <class T> std::istream& readDate(std::istream& in, T& date)
+    // Reads a field: an optional '-' and a run of digits, all of which it
+    // takes. True, with value set, when the run is the field's text: at
+    // least the given number of digits, no leading zero beyond them, a
+    // number that an int32_t holds, and no '-' before zero.
+    bool field(std::int32_t& value, int digits)
+    {
+        const bool negative = take('-');
+        // The magnitude of the smallest int32_t is one more than the largest's.
+        const std::uint32_t limit = negative ? 2147483648U : 2147483647U;
+        std::uint32_t magnitude = 0;
+        bool fits = true;
+        int length = 0;
+        bool leadingZero = false;
+        for (int d = digit(); d >= 0; d = digit()) {
+            const auto digitValue = static_cast<std::uint32_t>(d);
+            leadingZero = length == 0 ? d == 0 : leadingZero;
+            fits = fits && magnitude <= (limit - digitValue) / kBase;
+            magnitude = fits ? (magnitude * kBase) + digitValue : magnitude;
+            ++length;
+            next_ = buffer_.snextc();
+        }
+        if (!fits || length < digits || (length > digits && leadingZero) ||
+            (negative && magnitude == 0)) {
+            return false;
+        }
+        value = static_cast<std::int32_t>(negative ? -std::int64_t{magnitude}
+                                                   : std::int64_t{magnitude});
+        return true;
+    }
+
+private:
+    // The next character's value as a decimal digit, or -1.
+    int digit() const
+    {
+        if (atEnd()) {
+            return -1;
+        }
+        const CharT c = Traits::to_char_type(next_);
+        return c >= CharT('0') && c <= CharT('9') ? static_cast<int>(c - CharT('0')) : -1;
+    }
+
+    std::basic_streambuf<CharT, Traits>& buffer_;
+    typename Traits::int_type next_;
+};
+
+// Reads a date's text into date, as the standard's extractors read a
+// number: inside one sentry, which skips white space unless noskipws is set;
+// every digit of a run taken, the date stored only when the whole text is
+// read and kept by T's setters, and then the stream's state set once, so an
+// exception that the state asks for comes after the date is stored.
+template <class CharT, class Traits, class T>
+std::basic_istream<CharT, Traits>& readDate(std::basic_istream<CharT, Traits>& in, T& date)
 {
-    const std::istream::sentry sentry(in); // skips white space, as skipws says
+    const typename std::basic_istream<CharT, Traits>::sentry sentry(in);
     if (!sentry) {
         return in;
     }
-    std::int32_t rok = 0;
-    std::int32_t miesiac = 0;
-    std::int32_t dzien = 0;
-    if (!(readField(in, rok) && readChar(in, '-') && readField(in, miesiac) && readChar(in, '-') &&
-          readField(in, dzien))) {
-        in.setstate(std::ios_base::failbit);
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    try {
+        Reader<CharT, Traits> reader(*in.rdbuf());
+        std::int32_t rok = 0;
+        std::int32_t miesiac = 0;
+        std::int32_t dzien = 0;
+        const bool read = reader.field(rok, kYearDigits) && reader.take('-') &&
+                          reader.field(miesiac, kMonthDigits) && reader.take('-') &&
+                          reader.field(dzien, kDayDigits);
+        if (reader.atEnd()) {
+            state |= std::ios_base::eofbit;
+        }
+        if (!read || !setWhole(date, dzien, miesiac, rok)) {
+            state |= std::ios_base::failbit;
+        }
+    } catch (...) {
+        // The stream buffer threw: badbit, and the exception passed on when
+        // the stream's mask asks for badbit, as the standard's extractors do.
+        const bool rethrow = (in.exceptions() & std::ios_base::badbit) != 0;
+        try {
+            in.setstate(std::ios_base::badbit);
+        } catch (const std::ios_base::failure&) {
+        }
+        if (rethrow) {
+            throw;
+        }
         return in;
     }
-    // Each field starts as the complement of the value read, which differs
-    // from it, so a setter that drops its value shows.
-    T checked(~dzien, ~miesiac, ~rok);
-    checked.ustawDzien(dzien);
-    checked.ustawMiesiac(miesiac);
-    checked.ustawRok(rok);
-    if (checked != Data(dzien, miesiac, rok)) {
-        in.setstate(std::ios_base::failbit);
-        return in;
-    }
-    date = checked;
+    in.setstate(state);
     return in;
 }
 
 } // namespace data_detail
 
 // Writes the date's text, padded as the stream's width and fill say.
-inline std::ostream& operator<<(std::ostream& out, Data d)
+template <class CharT, class Traits>
+std::basic_ostream<CharT, Traits>& operator<<(std::basic_ostream<CharT, Traits>& out, const Data& d)
 {
-    data_detail::TextBuffer text{};
-    return out << data_detail::writeText(d, text);
+    const data_detail::Text<CharT> text(d);
+    const std::basic_string_view<CharT> chars = text.view();
+    return out << std::basic_string_view<CharT, Traits>(chars.data(), chars.size());
 }
 
-// Reads a date's text, after any white space; anything else sets failbit
-// and leaves d as it was.
-inline std::istream& operator>>(std::istream& in, Data& d)
+// Reads a date's text, after any white space as skipws says; anything else
+// sets failbit and leaves d as it was.
+template <class CharT, class Traits>
+std::basic_istream<CharT, Traits>& operator>>(std::basic_istream<CharT, Traits>& in, Data& d)
 {
     return data_detail::readDate(in, d);
 }
 
 // As for Data, and failbit too for a date that Sprawdka's setters would not
 // take whole: day 1-31, month 1-12 and year 1-9999 only.
-inline std::istream& operator>>(std::istream& in, Sprawdka& s)
+template <class CharT, class Traits>
+std::basic_istream<CharT, Traits>& operator>>(std::basic_istream<CharT, Traits>& in, Sprawdka& s)
 {
     return data_detail::readDate(in, s);
 }
 
 #if defined(__cpp_lib_format)
 
-// std::format("{}", d) gives the text that operator<< writes. A date takes
-// no formatting options: "{:x}" is an error.
-namespace std {
+namespace data_detail {
 
-template <> struct formatter<Data> {
-    constexpr std::format_parse_context::iterator parse(std::format_parse_context& context)
+// std::format's specification of a date, as std::chrono's is for
+// year_month_day: fill, align and width as for a string (left-aligned
+// unless told), then the conversion specs %Y, %m, %d, %e, %y, %C, %F, %n,
+// %t and %% among literal text. Without specs a date formats as its
+// text. Each spec prints the field as the date's text does, so values that
+// no calendar has format by the same rules.
+template <class CharT> class DateFormatter {
+public:
+    constexpr typename std::basic_format_parse_context<CharT>::iterator
+    parse(std::basic_format_parse_context<CharT>& context)
     {
-        const auto options = context.begin();
-        if (options != context.end() && *options != '}') {
-            throw std::format_error("a date takes no formatting options: write {}");
+        auto it = context.begin();
+        const auto end = context.end();
+        const auto fillStart = it;
+        // A fill of one character before an alignment, or an alignment alone.
+        if (const auto afterFill = it + std::min<std::ptrdiff_t>(codeUnits(it, end), end - it);
+            afterFill != end && isAlign(*afterFill) && *it != CharT('{') && *it != CharT('}')) {
+            it = afterFill + 1;
+        } else if (it != end && isAlign(*it)) {
+            ++it;
         }
-        return options;
+        padding_ = {fillStart, static_cast<std::size_t>(it - fillStart)};
+        if (it != end && *it == CharT('{')) {
+            it = parseWidthArgument(context, it + 1);
+        } else if (it != end && *it >= CharT('1') && *it <= CharT('9')) {
+            width_ = 0;
+            for (; it != end && *it >= CharT('0') && *it <= CharT('9'); ++it) {
+                width_ = (width_ * kBase) + static_cast<std::size_t>(*it - CharT('0'));
+            }
+        }
+        // 'L' asks for the locale's forms, which no spec here has.
+        if (it != end && *it == CharT('L')) {
+            ++it;
+        }
+        const auto specsStart = it;
+        if (it != end && *it != CharT('}') && *it != CharT('%')) {
+            throw std::format_error("a date's format is [[fill]align][width][L][%-specs]");
+        }
+        for (; it != end && *it != CharT('}'); ++it) {
+            if (*it == CharT('{')) {
+                throw std::format_error("'{' in a date's format");
+            }
+            if (*it == CharT('%') && (++it == end || !isSpec(*it))) {
+                throw std::format_error(
+                    "a date's conversion specs are %Y %m %d %e %y %C %F %n %t %%");
+            }
+        }
+        specs_ = {specsStart, static_cast<std::size_t>(it - specsStart)};
+        return it;
     }
 
     template <class FormatContext>
-    typename FormatContext::iterator format(Data d, FormatContext& context) const
+    typename FormatContext::iterator format(const Data& d, FormatContext& context) const
     {
-        data_detail::TextBuffer text{};
-        return std::ranges::copy(data_detail::writeText(d, text), context.out()).out;
+        if (padding_.empty() && width_ == 0 && !widthArgument_) {
+            return write(d, context.out());
+        }
+        std::basic_string<CharT> text;
+        write(d, std::back_inserter(text));
+        std::size_t width = width_;
+        if (widthArgument_) {
+            width = std::visit_format_arg(WidthOf{}, context.arg(*widthArgument_));
+        }
+        // The standard's string formatter pads it, with the fill and the
+        // alignment given: "{:*>{}}".
+        std::basic_string<CharT> spec{CharT('{'), CharT(':')};
+        spec.append(padding_);
+        spec.append({CharT('{'), CharT('}'), CharT('}')});
+        const std::basic_string_view<CharT> textView = text;
+        if constexpr (std::is_same_v<CharT, char>) {
+            return std::vformat_to(context.out(), spec, std::make_format_args(textView, width));
+        } else {
+            return std::vformat_to(context.out(), spec, std::make_wformat_args(textView, width));
+        }
     }
+
+private:
+    static constexpr bool isAlign(CharT c)
+    {
+        return c == CharT('<') || c == CharT('>') || c == CharT('^');
+    }
+
+    static constexpr bool isSpec(CharT c)
+    {
+        return std::basic_string_view<CharT>(kSpecs).find(c) != std::basic_string_view<CharT>::npos;
+    }
+
+    // The code units of the character that starts at it: UTF-8 for char,
+    // UTF-16 where wchar_t has 16 bits, UTF-32 otherwise.
+    template <class Iterator> static constexpr std::ptrdiff_t codeUnits(Iterator it, Iterator end)
+    {
+        if (it == end) {
+            return 0;
+        }
+        const auto unit = static_cast<std::uint32_t>(*it);
+        if constexpr (sizeof(CharT) == 1) {
+            constexpr std::uint32_t kByte = 0xFFU;
+            const auto byte = unit & kByte;
+            return byte >= 0xF0U ? 4 : byte >= 0xE0U ? 3 : byte >= 0xC0U ? 2 : 1;
+        } else if constexpr (sizeof(CharT) == 2) {
+            return unit >= 0xD800U && unit <= 0xDBFFU ? 2 : 1;
+        } else {
+            return 1;
+        }
+    }
+
+    // Reads "[arg-id]}" of a width taken from an argument.
+    constexpr typename std::basic_format_parse_context<CharT>::iterator
+    parseWidthArgument(std::basic_format_parse_context<CharT>& context,
+                       typename std::basic_format_parse_context<CharT>::iterator it)
+    {
+        const auto end = context.end();
+        if (it != end && *it == CharT('}')) {
+            widthArgument_ = context.next_arg_id();
+            return it + 1;
+        }
+        std::size_t id = 0;
+        const auto idStart = it;
+        for (; it != end && *it >= CharT('0') && *it <= CharT('9'); ++it) {
+            id = (id * kBase) + static_cast<std::size_t>(*it - CharT('0'));
+        }
+        if (it == idStart || it == end || *it != CharT('}') ||
+            (*idStart == CharT('0') && it - idStart > 1)) {
+            throw std::format_error("a date's width argument is {} or {n}");
+        }
+        context.check_arg_id(id);
+        widthArgument_ = id;
+        return it + 1;
+    }
+
+    // The value of a width argument: a non-negative integer.
+    struct WidthOf {
+        template <class Value> std::size_t operator()(Value value) const
+        {
+            if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, bool> &&
+                          !std::is_same_v<Value, CharT>) {
+                if constexpr (std::is_signed_v<Value>) {
+                    if (value < 0) {
+                        throw std::format_error("a date's width is negative");
+                    }
+                }
+                return static_cast<std::size_t>(value);
+            } else {
+                throw std::format_error("a date's width is no integer");
+            }
+        }
+    };
+
+    template <class Out> Out write(const Data& d, Out out) const
+    {
+        if (specs_.empty()) {
+            const Text<CharT> text(d);
+            return std::copy(text.view().begin(), text.view().end(), out);
+        }
+        for (auto it = specs_.begin(); it != specs_.end(); ++it) {
+            if (*it != CharT('%')) {
+                *out++ = *it;
+                continue;
+            }
+            out = writeSpec(d, *++it, out);
+        }
+        return out;
+    }
+
+    template <class Out> static Out writeSpec(const Data& d, CharT spec, Out out)
+    {
+        constexpr std::int32_t kCentury = 100;
+        const std::int32_t rok = Fields::rok(d);
+        std::array<CharT, kMostDigits + 1> digits{};
+        const auto put = [&](std::int32_t value, int width) {
+            CharT* const last = writeField(digits.data(), value, width);
+            return std::copy(digits.data(), last, out);
+        };
+        switch (static_cast<char>(spec)) {
+        case 'Y':
+            return put(rok, kYearDigits);
+        case 'm':
+            return put(Fields::miesiac(d), kMonthDigits);
+        case 'd':
+            return put(Fields::dzien(d), kDayDigits);
+        case 'e':
+            if (Fields::dzien(d) >= 0 && Fields::dzien(d) < static_cast<std::int32_t>(kBase)) {
+                *out++ = CharT(' ');
+            }
+            return put(Fields::dzien(d), 1);
+        case 'y': {
+            const std::int32_t lastTwo = rok % kCentury;
+            return put(lastTwo < 0 ? -lastTwo : lastTwo, 2);
+        }
+        case 'C': {
+            // Floored, so year -1 is in century -1; two characters at least,
+            // the sign among them, as printf's %02d pads.
+            const std::int32_t century = (rok / kCentury) - (rok % kCentury < 0 ? 1 : 0);
+            return put(century, century < 0 ? 1 : 2);
+        }
+        case 'F':
+            out = put(rok, kYearDigits);
+            *out++ = CharT('-');
+            out = put(Fields::miesiac(d), kMonthDigits);
+            *out++ = CharT('-');
+            return put(Fields::dzien(d), kDayDigits);
+        case 'n':
+            *out++ = CharT('\n');
+            return out;
+        case 't':
+            *out++ = CharT('\t');
+            return out;
+        default: // '%'
+            *out++ = CharT('%');
+            return out;
+        }
+    }
+
+    static constexpr CharT kSpecs[] = {CharT('Y'), CharT('m'), CharT('d'), CharT('e'),
+                                       CharT('y'), CharT('C'), CharT('F'), CharT('n'),
+                                       CharT('t'), CharT('%'), CharT('\0')};
+
+    std::basic_string_view<CharT> padding_;
+    std::size_t width_ = 0;
+    std::optional<std::size_t> widthArgument_;
+    std::basic_string_view<CharT> specs_;
 };
 
-template <> struct formatter<Sprawdka> : formatter<Data> {
+} // namespace data_detail
+
+namespace std {
+
+template <class CharT> struct formatter<Data, CharT> : data_detail::DateFormatter<CharT> {
+};
+
+template <class CharT> struct formatter<Sprawdka, CharT> : data_detail::DateFormatter<CharT> {
 };
 
 } // namespace std

@@ -41,14 +41,13 @@ TEST(ImportedOperations, PrintAndRead)
     EXPECT_EQ(s, Data(22, 12, 2026));
 }
 
+#if defined(__cpp_lib_format)
 TEST(ImportedOperations, Format)
 {
-#if defined(__cpp_lib_format)
     EXPECT_EQ(std::format("{}", Sprawdka(1, 2, 3)), "0003-02-01");
-#else
-    GTEST_SKIP() << "this standard library has no <format>";
-#endif
+    EXPECT_EQ(std::format(L"{:*>12%d.%m.%Y}", Data(22, 12, 2026)), L"**22.12.2026");
 }
+#endif
 
 TEST(ImportedOperations, Chrono)
 {
@@ -56,6 +55,7 @@ TEST(ImportedOperations, Chrono)
     ASSERT_TRUE(date.has_value());
     EXPECT_FALSE(date->ok());
     EXPECT_EQ(fromYearMonthDay<Sprawdka>(*date), Data(30, 2, 2025));
+    EXPECT_FALSE(fromYearMonthDay<Sprawdka>(*toYearMonthDay(Data(1, 13, 2025))));
 }
 
 } // namespace

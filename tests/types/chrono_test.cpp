@@ -28,21 +28,23 @@
 
 namespace {
 
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
 #if defined(__cpp_lib_three_way_comparison)
 static_assert(std::is_same_v<decltype(Data() <=> Data()), std::strong_ordering>);
 #endif
 
+#if defined(__cpp_lib_three_way_comparison)
 TEST(ThreeWayComparison, OrdersAsTheOtherOperators)
 {
-#if defined(__cpp_lib_three_way_comparison)
     EXPECT_EQ(Data(1, 1, 2026) <=> Data(31, 12, 2025), std::strong_ordering::greater);
     EXPECT_EQ(Data(31, 12, 2025) <=> Data(1, 1, 2026), std::strong_ordering::less);
     EXPECT_EQ(Sprawdka(22, 12, 2026) <=> Data(22, 12, 2026), std::strong_ordering::equal);
     EXPECT_EQ(Data(0, 0, -1) <=> Data(0, 0, 0), std::strong_ordering::less);
-#else
-    GTEST_SKIP() << "needs C++20's <=> (this build is C++17)";
-#endif
+    EXPECT_EQ(Data(0, 0, kMin) <=> Data(0, 0, kMax), std::strong_ordering::less);
 }
+#endif
 
 #if DATA_HAS_CHRONO_CALENDAR
 
@@ -51,9 +53,6 @@ using std::chrono::month;
 using std::chrono::sys_days;
 using std::chrono::year;
 using std::chrono::year_month_day;
-
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // Random real dates in the years 1 to 9999, as year_month_day.
 std::vector<year_month_day> randomRealDates(int count)
@@ -76,8 +75,8 @@ TEST(DateOrder, IsTheCalendarsForRealDates)
     for (std::size_t i = 1; i < dates.size(); ++i) {
         const sys_days a = dates[i - 1];
         const sys_days b = dates[i];
-        const Data x = fromYearMonthDay(dates[i - 1]);
-        const Data y = fromYearMonthDay(dates[i]);
+        const Data x = fromYearMonthDay(dates[i - 1]).value();
+        const Data y = fromYearMonthDay(dates[i]).value();
         ASSERT_EQ(x < y, a < b) << i;
         ASSERT_EQ(x == y, a == b) << i;
         ASSERT_EQ(x > y, a > b) << i;
@@ -133,17 +132,43 @@ INSTANTIATE_TEST_SUITE_P(
                     ChronoEdge{Data(256, 1, 2026), false}, ChronoEdge{Data(1, -1, 2026), false},
                     ChronoEdge{Data(-1, 1, 2026), false}));
 
-TEST(FromYearMonthDay, DataKeepsEveryFieldSprawdkaDropsWhatItsSettersDrop)
-{
-    const year_month_day odd{year{-5}, month{13}, day{40}};
-    EXPECT_EQ(fromYearMonthDay(odd), Data(40, 13, -5));
-    EXPECT_EQ(fromYearMonthDay<Sprawdka>(odd), Data(0, 0, 0));
+// A date from std::chrono, and what Data and Sprawdka make of it: all of
+// it, or nothing when a setter would drop a field.
+struct FromChrono {
+    year_month_day date;
+    bool sprawdkaTakesIt;
 
-    const year_month_day real{year{2026}, month{2}, day{31}};
-    EXPECT_EQ(fromYearMonthDay<Sprawdka>(real), Data(31, 2, 2026));
-    EXPECT_EQ(fromYearMonthDay<Sprawdka>(year_month_day{year{10000}, month{1}, day{1}}),
-              Data(1, 1, 0));
+    friend std::ostream& operator<<(std::ostream& out, const FromChrono& c)
+    {
+        return out << static_cast<int>(c.date.year()) << '/'
+                   << static_cast<unsigned>(c.date.month()) << '/'
+                   << static_cast<unsigned>(c.date.day());
+    }
+};
+
+class FromYearMonthDay : public testing::TestWithParam<FromChrono> {};
+
+TEST_P(FromYearMonthDay, GivesTheWholeDateOrNothing)
+{
+    const FromChrono c = GetParam();
+    const Data fields(static_cast<std::int32_t>(static_cast<unsigned>(c.date.day())),
+                      static_cast<std::int32_t>(static_cast<unsigned>(c.date.month())),
+                      static_cast<int>(c.date.year()));
+    EXPECT_EQ(fromYearMonthDay(c.date), fields);
+    const std::optional<Sprawdka> checked = fromYearMonthDay<Sprawdka>(c.date);
+    ASSERT_EQ(checked.has_value(), c.sprawdkaTakesIt);
+    if (checked) {
+        EXPECT_EQ(*checked, fields);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, FromYearMonthDay,
+    testing::Values(FromChrono{year{2026} / 2 / 31, true}, FromChrono{year{1} / 1 / 1, true},
+                    FromChrono{year{9999} / 12 / 31, true}, FromChrono{year{10000} / 1 / 15, false},
+                    FromChrono{year{0} / 1 / 15, false}, FromChrono{year{2026} / 13 / 15, false},
+                    FromChrono{year{2026} / 0 / 15, false}, FromChrono{year{2026} / 1 / 32, false},
+                    FromChrono{year{2026} / 1 / 0, false}, FromChrono{year{-5} / 13 / 40, false}));
 
 // What a program does with a date it hands to std::chrono.
 TEST(ToYearMonthDay, GivesTheCalendarsArithmetic)
@@ -154,13 +179,6 @@ TEST(ToYearMonthDay, GivesTheCalendarsArithmetic)
     EXPECT_EQ((sys_days{*newYear} - sys_days{*christmas}).count(), 7);
     EXPECT_EQ(std::chrono::weekday{sys_days{*christmas}}, std::chrono::Friday);
     EXPECT_EQ(fromYearMonthDay(*christmas + std::chrono::months{2}), Data(25, 2, 2027));
-}
-
-#else
-
-TEST(ToYearMonthDay, KeepsEveryFieldAsItIs)
-{
-    GTEST_SKIP() << "this standard library or C++ standard has no std::chrono calendar";
 }
 
 #endif

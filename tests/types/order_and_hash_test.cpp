@@ -52,7 +52,9 @@ TEST_P(DateOrder, EveryOperatorAgrees)
     EXPECT_TRUE(b >= a);
     EXPECT_FALSE(a >= b);
     EXPECT_TRUE(a != b);
+    EXPECT_TRUE(b != a);
     EXPECT_FALSE(a == b);
+    EXPECT_FALSE(b == a);
 }
 
 // The year outweighs the month, the month the day; each as a signed number,
@@ -129,6 +131,18 @@ TEST(DateHash, DistinctForEveryDateInTheValidatedRanges)
     }
     std::sort(hashes.begin(), hashes.end());
     EXPECT_EQ(std::adjacent_find(hashes.begin(), hashes.end()), hashes.end());
+}
+
+// Dates that differ in one field's sign bit alone hash apart.
+TEST(DateHash, EveryBitOfEachFieldCounts)
+{
+    const std::hash<Data> hash;
+    for (const std::int32_t value : {0, 5, 2026, kMax}) {
+        const std::int32_t signFlipped = value ^ kMin;
+        EXPECT_NE(hash(Data(value, 1, 1)), hash(Data(signFlipped, 1, 1))) << value;
+        EXPECT_NE(hash(Data(1, value, 1)), hash(Data(1, signFlipped, 1))) << value;
+        EXPECT_NE(hash(Data(1, 1, value)), hash(Data(1, 1, signFlipped))) << value;
+    }
 }
 
 TEST(DateHash, KeysUnorderedContainers)

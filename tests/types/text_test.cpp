@@ -3,17 +3,15 @@
 
 #include <cstdint>
 #include <iomanip>
+#include <ios>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
-#include <vector>
-#if __has_include(<version>)
-#include <version>
-#endif
-#if defined(__cpp_lib_format)
-#include <format>
-#endif
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -26,11 +24,51 @@ namespace {
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-std::string textOf(Data d)
+template <class CharT> std::basic_string<CharT> widen(const std::string& text)
 {
-    std::ostringstream out;
+    return {text.begin(), text.end()};
+}
+
+template <class CharT> std::basic_string<CharT> textOf(const Data& d)
+{
+    std::basic_ostringstream<CharT> out;
     out << d;
     return out.str();
+}
+
+// What reading a text did: whether it read, the date after it, the stream's
+// state, and the text left unread.
+struct Read {
+    bool read;
+    Data date;
+    std::ios_base::iostate state;
+    std::string rest;
+};
+
+// Reads text into a T that held before, on a CharT stream with the given
+// flags and exception mask; an exception the mask asks for is caught.
+template <class CharT, class T>
+Read readText(const std::string& text, const T& before,
+              std::ios_base::fmtflags flags = std::ios_base::skipws,
+              std::ios_base::iostate mask = std::ios_base::goodbit)
+{
+    std::basic_istringstream<CharT> in(widen<CharT>(text));
+    in.flags(flags);
+    in.exceptions(mask);
+    T date = before;
+    bool read = false;
+    try {
+        read = static_cast<bool>(in >> date);
+    } catch (const std::ios_base::failure&) {
+    }
+    const std::ios_base::iostate state = in.rdstate();
+    in.exceptions(std::ios_base::goodbit);
+    in.clear();
+    std::string rest;
+    for (CharT c = 0; in.get(c);) {
+        rest += static_cast<char>(c);
+    }
+    return {read, date, state, rest};
 }
 
 // A date and its text.
@@ -46,17 +84,20 @@ struct Printed {
 
 class DateText : public testing::TestWithParam<Printed> {};
 
-// Each date prints as its text, and the text reads back as the same date.
+// Each date prints as its text, on char and wchar_t streams, and the text
+// reads back as the same date, to its end.
 TEST_P(DateText, PrintsAndReadsBack)
 {
     const Printed c = GetParam();
-    EXPECT_EQ(textOf(c.date), c.text);
+    EXPECT_EQ(textOf<char>(c.date), c.text);
+    EXPECT_EQ(textOf<wchar_t>(c.date), widen<wchar_t>(c.text));
 
-    std::istringstream in(c.text);
-    Data read(9, 9, 9);
-    EXPECT_TRUE(in >> read);
-    EXPECT_EQ(read, c.date);
-    EXPECT_TRUE(in.eof());
+    for (const Read& r :
+         {readText<char>(c.text, Data(9, 9, 9)), readText<wchar_t>(c.text, Data(9, 9, 9))}) {
+        EXPECT_TRUE(r.read);
+        EXPECT_EQ(r.date, c.date);
+        EXPECT_EQ(r.state, std::ios_base::eofbit);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,12 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Printed{Data(100, 13, -5), "-0005-13-100"},
                     Printed{Data(1, 1, 10000), "10000-01-01"},
                     Printed{Data(-1, -12, 2026), "2026--12--01"},
+                    Printed{Data(-10, -100, -1000), "-1000--100--10"},
                     Printed{Data(kMin, kMin, kMin), "-2147483648--2147483648--2147483648"},
                     Printed{Data(kMax, kMax, kMax), "2147483647-2147483647-2147483647"}));
 
 TEST(DateText, SprawdkaPrintsAsData)
 {
-    EXPECT_EQ(textOf(Sprawdka(1, 13, -1)), "-0001-13-01");
+    EXPECT_EQ(textOf<char>(Sprawdka(1, 13, -1)), "-0001-13-01");
 }
 
 // The stream's width and fill pad the whole text, as for a string.
@@ -80,11 +122,15 @@ TEST(DateText, WidthPadsTheWholeText)
     std::ostringstream out;
     out << std::setw(12) << std::setfill('*') << Data(22, 12, 2026) << '|' << Data(1, 1, 1);
     EXPECT_EQ(out.str(), "**2026-12-22|0001-01-01");
+
+    std::wostringstream wide;
+    wide << std::left << std::setw(11) << std::setfill(L'.') << Data(22, 12, 2026) << L'|';
+    EXPECT_EQ(wide.str(), L"2026-12-22.|");
 }
 
 TEST(DateText, ReadsAfterWhiteSpaceAndStopsAfterTheDay)
 {
-    std::istringstream in("  2026-12-22 0001-1-5,x");
+    std::istringstream in("  2026-12-22\n0001-01-05,x");
     Data first;
     Data second;
     EXPECT_TRUE(in >> first >> second);
@@ -93,31 +139,67 @@ TEST(DateText, ReadsAfterWhiteSpaceAndStopsAfterTheDay)
     EXPECT_EQ(in.get(), ',');
 }
 
-// Texts that are no date, each read into a date that must stay as it was.
-class BadText : public testing::TestWithParam<std::string> {};
+// A text that is no date's, and what is left of it after the refusal: a
+// run of digits is taken whole, as an int's extractor takes it, and the
+// first character that no date's text has there stays.
+struct Refused {
+    std::string text;
+    std::string rest;
 
+    friend std::ostream& operator<<(std::ostream& out, const Refused& c)
+    {
+        return out << '"' << c.text << '"';
+    }
+};
+
+class BadText : public testing::TestWithParam<Refused> {};
+
+// Refused into a Data, into a Sprawdka in range and one out of range, on
+// char and wchar_t streams alike: failbit, the date as it was, the same
+// text left.
 TEST_P(BadText, FailsAndLeavesTheDateAsItWas)
 {
-    std::istringstream in(GetParam());
-    Data d(15, 6, 2000);
-    EXPECT_FALSE(in >> d);
-    EXPECT_EQ(d, Data(15, 6, 2000));
-
-    std::istringstream again(GetParam());
-    Sprawdka s(15, 6, 2000);
-    EXPECT_FALSE(again >> s);
-    EXPECT_EQ(s, Data(15, 6, 2000));
+    const Refused c = GetParam();
+    const Sprawdka outOfRange(0, 13, -5);
+    const Read reads[] = {
+        readText<char>(c.text, Data(15, 6, 2000)), readText<wchar_t>(c.text, Data(15, 6, 2000)),
+        readText<char>(c.text, Sprawdka(15, 6, 2000)), readText<char>(c.text, outOfRange)};
+    for (const Read& r : reads) {
+        EXPECT_FALSE(r.read);
+        EXPECT_TRUE(r.state & std::ios_base::failbit);
+        EXPECT_EQ(r.rest, c.rest);
+    }
+    EXPECT_EQ(reads[0].date, Data(15, 6, 2000));
+    EXPECT_EQ(reads[1].date, Data(15, 6, 2000));
+    EXPECT_EQ(reads[2].date, Data(15, 6, 2000));
+    EXPECT_EQ(reads[3].date, outOfRange);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, BadText,
-                         testing::Values("", "   ", "2026", "2026-12", "2026-12-", "2026/12/22",
-                                         "2026-12/22", "2026 -12-22", "2026-+12-22", "+2026-12-22",
-                                         "-2026", "2026---12-22", "x2026-12-22", "2026-1x-22",
-                                         "2026-12-x", "2147483648-01-01", "2026-01--2147483649",
-                                         "99999999999999999999-01-01"));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BadText,
+    testing::Values(Refused{"", ""}, Refused{"   ", ""}, Refused{"2026", ""},
+                    Refused{"2026-12", ""}, Refused{"2026-12-", ""},
+                    Refused{"2026/12/22", "/12/22"}, Refused{"2026-12/22", "/22"},
+                    Refused{"2026 -12-22", " -12-22"}, Refused{"2026-+12-22", "+12-22"},
+                    Refused{"+2026-12-22", "+2026-12-22"}, Refused{"x2026-12-22", "x2026-12-22"},
+                    Refused{"2026-1x-22", "x-22"}, Refused{"2026-12-x", "x"}, Refused{"-", ""},
+                    Refused{"-x", "x"}, Refused{"2026---12-22", "-12-22"},
+                    // Not the one text of the date they would name.
+                    Refused{"2026-2-3", "-3"}, Refused{"26-02-03", "-02-03"},
+                    Refused{"02026-02-03", "-02-03"}, Refused{"00002026-01-01", "-01-01"},
+                    Refused{"2026-02-031", ""}, Refused{"2026-012-01", "-01"},
+                    Refused{"-0-0-0", "-0-0"}, Refused{"-0000-01-01", "-01-01"},
+                    Refused{"2026--00-01", "-01"}, Refused{"2026-01--00", ""},
+                    Refused{"-02026-01-01", "-01-01"},
+                    // Numbers no int32_t holds, however many digits, wrapping or not.
+                    Refused{"2147483648-01-01", "-01-01"}, Refused{"2026-01--2147483649", ""},
+                    Refused{"30000000001-01-01", "-01-01"}, Refused{"4294967297-01-01", "-01-01"},
+                    Refused{"18446744073709551617-01-01", "-01-01"},
+                    Refused{"99999999999999999999-01-01", "-01-01"}));
 
 // A Sprawdka takes what its setters would take, in all three fields, and
-// refuses the rest; day 31 stands in any month, as with the setter.
+// refuses the rest whole, whatever it held; day 31 stands in any month, as
+// with the setter.
 struct CheckedText {
     std::string text;
     bool accepted;
@@ -133,14 +215,14 @@ class SprawdkaText : public testing::TestWithParam<CheckedText> {};
 TEST_P(SprawdkaText, TakesOnlyWhatItsSettersTake)
 {
     const CheckedText c = GetParam();
-    std::istringstream in(c.text);
-    Data asData;
-    ASSERT_TRUE(in >> asData);
-
-    std::istringstream again(c.text);
-    Sprawdka s(15, 6, 2000);
-    EXPECT_EQ(static_cast<bool>(again >> s), c.accepted);
-    EXPECT_EQ(s, c.accepted ? asData : Data(15, 6, 2000));
+    const Read asData = readText<char>(c.text, Data());
+    ASSERT_TRUE(asData.read);
+    for (const Sprawdka& before : {Sprawdka(15, 6, 2000), Sprawdka(0, 13, -5)}) {
+        const Read r = readText<char>(c.text, before);
+        EXPECT_EQ(r.read, c.accepted);
+        EXPECT_EQ(r.date, c.accepted ? asData.date : before);
+        EXPECT_EQ(r.rest, "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckedText{"10000-06-15", false}, CheckedText{"-0001-06-15", false},
                     CheckedText{"2000-00-15", false}, CheckedText{"2000-13-15", false},
                     CheckedText{"2000-06-00", false}, CheckedText{"2000-06-32", false},
-                    CheckedText{"0000-00-00", false}));
+                    CheckedText{"0000-00-00", false}, CheckedText{"-0005-13-00", false}));
 
 // Through a Data reference, a Sprawdka reads as a Data: no range is checked.
 TEST(SprawdkaText, ThroughADataReferenceReadsUnchecked)
@@ -162,17 +244,89 @@ TEST(SprawdkaText, ThroughADataReferenceReadsUnchecked)
     EXPECT_EQ(s, Data(15, 13, 2000));
 }
 
-TEST(DateFormat, GivesTheTextOfOperatorOutAndRefusesOptions)
+// With noskipws, white space before a date is no date.
+TEST(DateStream, NoskipwsIsHonoured)
 {
-#if defined(__cpp_lib_format)
-    EXPECT_EQ(std::format("{}", Data(22, 12, 2026)), "2026-12-22");
-    EXPECT_EQ(std::format("[{}]", Sprawdka(100, 13, -5)), "[-0005-13-100]");
-    const Data d(1, 1, 1);
-    EXPECT_THROW(static_cast<void>(std::vformat("{:>12}", std::make_format_args(d))),
-                 std::format_error);
-#else
-    GTEST_SKIP() << "this standard library has no <format>";
-#endif
+    const Read r = readText<char>(" 2026-12-22", Data(1, 1, 1), std::ios_base::fmtflags{});
+    EXPECT_FALSE(r.read);
+    EXPECT_EQ(r.date, Data(1, 1, 1));
+    EXPECT_EQ(r.rest, " 2026-12-22");
+    EXPECT_TRUE(readText<char>("2026-12-22", Data(), std::ios_base::fmtflags{}).read);
+}
+
+// Any exception mask leaves the state and the date as they are without
+// one, and throws exactly when that state meets the mask: a whole date at
+// the end of the text is stored before eofbit throws, a text cut short
+// sets failbit with eofbit.
+class DateStreamMask : public testing::TestWithParam<std::string> {};
+
+TEST_P(DateStreamMask, ChangesNothingButWhetherItThrows)
+{
+    const Read plain = readText<char>(GetParam(), Data(1, 1, 1));
+    for (const std::ios_base::iostate mask :
+         {std::ios_base::eofbit, std::ios_base::failbit, std::ios_base::badbit,
+          std::ios_base::eofbit | std::ios_base::failbit}) {
+        std::istringstream in(GetParam());
+        in.exceptions(mask);
+        Data d(1, 1, 1);
+        bool threw = false;
+        try {
+            in >> d;
+        } catch (const std::ios_base::failure&) {
+            threw = true;
+        }
+        EXPECT_EQ(in.rdstate(), plain.state) << mask;
+        EXPECT_EQ(d, plain.date) << mask;
+        EXPECT_EQ(threw, (plain.state & mask) != 0) << mask;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DateStreamMask,
+                         testing::Values("2026-12-22", "2026-12-22 ", "2026-12", "2026-12-x", "",
+                                         " "));
+
+TEST(DateStreamMask, CutShortSetsFailbitAndEofbit)
+{
+    EXPECT_EQ(readText<char>("2026-12", Data()).state,
+              std::ios_base::failbit | std::ios_base::eofbit);
+}
+
+// A stream buffer that fails after its text, as a broken device does.
+class FailingBuffer : public std::streambuf {
+public:
+    explicit FailingBuffer(std::string text) : text_(std::move(text))
+    {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+protected:
+    int_type underflow() override
+    {
+        throw std::runtime_error("device gone");
+    }
+
+private:
+    std::string text_;
+};
+
+// An exception from the buffer sets badbit and leaves the date be; it
+// passes on only when the mask asks for badbit, as the standard's
+// extractors do.
+TEST(DateStream, BufferFailureSetsBadbit)
+{
+    FailingBuffer buffer("2026-12");
+    std::istream in(&buffer);
+    Data d(1, 1, 1);
+    in >> d;
+    EXPECT_TRUE(in.bad());
+    EXPECT_EQ(d, Data(1, 1, 1));
+
+    FailingBuffer again("2026-12");
+    std::istream throwing(&again);
+    throwing.exceptions(std::ios_base::badbit);
+    EXPECT_THROW(throwing >> d, std::runtime_error);
+    EXPECT_TRUE(throwing.bad());
+    EXPECT_EQ(d, Data(1, 1, 1));
 }
 
 } // namespace

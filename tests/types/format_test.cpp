@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
+// std::format of dates, where the standard library has <format>.
+
+#if __has_include(<version>)
+#include <version>
+#endif
+
+#if defined(__cpp_lib_format)
+
+#include <chrono>
+#include <cstdint>
+#include <format>
+#include <limits>
+#include <ostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Data.h"
+#include "DataChrono.h"
+#include "DataText.h"
+#include "Sprawdka.h"
+
+namespace {
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+
+TEST(DateFormat, GivesTheTextOfOperatorOut)
+{
+    EXPECT_EQ(std::format("{}", Data(22, 12, 2026)), "2026-12-22");
+    EXPECT_EQ(std::format("[{}]", Sprawdka(100, 13, -5)), "[-0005-13-100]");
+    EXPECT_EQ(std::format(L"{}", Data(kMin, 0, 3)), L"0003-00--2147483648");
+}
+
+// Fill, align and width pad the date as they pad a string, left-aligned
+// unless told; the width may come from an argument.
+TEST(DateFormat, PadsAsAString)
+{
+    const Data d(22, 12, 2026);
+    const std::string text = "2026-12-22";
+    const int width = 14;
+    for (const std::string_view spec : {"{:14}", "{:<14}", "{:>14}", "{:*^14}", "{:é^13}", "{:5}",
+                                        "{:<}", "{:{}}", "{:_>{}}", "{0:{1}}"}) {
+        EXPECT_EQ(std::vformat(spec, std::make_format_args(d, width)),
+                  std::vformat(spec, std::make_format_args(text, width)))
+            << spec;
+    }
+    EXPECT_EQ(std::format(L"{:*>12}", d), L"**2026-12-22");
+    EXPECT_EQ(std::format("{:*>16%d.%m.%Y}", d), "******22.12.2026");
+}
+
+// A spec prints its field as the date's text does, whatever its value.
+struct Formatted {
+    std::string_view spec;
+    Data date;
+    std::string_view text;
+
+    friend std::ostream& operator<<(std::ostream& out, const Formatted& c)
+    {
+        return out << c.spec;
+    }
+};
+
+class DateFormatSpecs : public testing::TestWithParam<Formatted> {};
+
+TEST_P(DateFormatSpecs, PrintEachField)
+{
+    Formatted c = GetParam();
+    EXPECT_EQ(std::vformat(c.spec, std::make_format_args(c.date)), c.text);
+    const std::wstring wideSpec(c.spec.begin(), c.spec.end());
+    const std::wstring wideText(c.text.begin(), c.text.end());
+    EXPECT_EQ(std::vformat(wideSpec, std::make_wformat_args(c.date)), wideText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Specs, DateFormatSpecs,
+                         testing::Values(Formatted{"{:%d.%m.%Y}", Data(22, 12, 2026), "22.12.2026"},
+                                         Formatted{"{:%F}", Data(1, 2, 3), "0003-02-01"},
+                                         Formatted{"{:%e|%y|%C}", Data(5, 1, 2026), " 5|26|20"},
+                                         Formatted{"{:%%%n%t}", Data(), "%\n\t"},
+                                         Formatted{"{:%d. dzien}", Data(22, 1, 1), "22. dzien"},
+                                         Formatted{"{:%F}", Data(100, 13, -5), "-0005-13-100"},
+                                         Formatted{"{:%d.%m.%Y}", Data(kMin, -1, 12345),
+                                                   "-2147483648.-01.12345"},
+                                         Formatted{"{:%e|%y|%C}", Data(-3, 1, -101), "-3|01|-2"},
+                                         Formatted{"{:L%F}", Data(22, 12, 2026), "2026-12-22"}));
+
+// Precision, type letters, the zero flag and specs a date has no field for
+// are errors; a constant format string says so as it compiles (see the
+// test format.refused_at_compile_time).
+TEST(DateFormat, RefusesWhatADateHasNot)
+{
+    const Data d(22, 12, 2026);
+    for (const std::string_view spec : {"{:.3}", "{:s}", "{:012}", "{:%H}", "{:%D}", "{:%}",
+                                        "{:%Y{}", "{:>%Y x}}", "{:{<5}", "{:>{}}", "{:%Ey}"}) {
+        EXPECT_THROW(static_cast<void>(std::vformat(spec, std::make_format_args(d))),
+                     std::format_error)
+            << spec;
+    }
+    const std::string_view notAWidth = "12";
+    EXPECT_THROW(static_cast<void>(std::vformat("{:{}}", std::make_format_args(d, notAWidth))),
+                 std::format_error);
+    const int negative = -1;
+    EXPECT_THROW(static_cast<void>(std::vformat("{:{}}", std::make_format_args(d, negative))),
+                 std::format_error);
+}
+
+#if DATA_HAS_CHRONO_CALENDAR && (defined(_LIBCPP_VERSION) || __cpp_lib_chrono >= 201907L)
+
+using std::chrono::day;
+using std::chrono::month;
+using std::chrono::sys_days;
+using std::chrono::year;
+using std::chrono::year_month_day;
+
+// Real dates: every day of the years around year 0 and of 1999 to 2101,
+// and random days from -32767 to 32767.
+std::vector<year_month_day> realDates()
+{
+    std::vector<year_month_day> dates;
+    const auto everyDay = [&](int first, int last) {
+        const sys_days end = year{last} / 12 / 31;
+        for (sys_days d = year{first} / 1 / 1; d <= end; d += std::chrono::days{1}) {
+            dates.emplace_back(d);
+        }
+    };
+    everyDay(-401, 401);
+    everyDay(1999, 2101);
+    std::mt19937 random(20261222); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
+    const sys_days first = year::min() / 1 / 1;
+    const sys_days last = year::max() / 12 / 31;
+    std::uniform_int_distribution<std::chrono::days::rep> days(0, (last - first).count());
+    for (int i = 0; i < 20000; ++i) {
+        dates.emplace_back(first + std::chrono::days{days(random)});
+    }
+    dates.emplace_back(first);
+    dates.emplace_back(last);
+    return dates;
+}
+
+// For every real date a date formats as std::chrono formats the same
+// year_month_day. The alignment is given: libc++ right-aligns chrono's types
+// by default, where the standard left-aligns every type that is no number.
+TEST(DateFormat, AsStdChronoForRealDates)
+{
+    const std::vector<year_month_day> dates = realDates();
+    for (const year_month_day& date : dates) {
+        const Data d = fromYearMonthDay(date).value();
+        ASSERT_EQ(std::format("{}", d), std::format("{:%F}", date));
+        ASSERT_EQ(std::format("{:%Y %m %d %F %e %y %C %% %n%t|}", d),
+                  std::format("{:%Y %m %d %F %e %y %C %% %n%t|}", date));
+        ASSERT_EQ(std::format("{:*<14%d.%m.%Y}", d), std::format("{:*<14%d.%m.%Y}", date));
+        ASSERT_EQ(std::format(L"{:>12%F}", d), std::format(L"{:>12%F}", date));
+    }
+}
+
+#endif
+
+} // namespace
+
+#endif
