@@ -1,16 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The data authors
 // SPDX-License-Identifier: MIT
 
-// Reads any bytes as a date, into a Data and into a Sprawdka. A date that is
-// read prints a text that reads back as the same date; a text that is
-// refused leaves the date as it was; a Sprawdka takes exactly the dates
-// read as a Data whose fields its setters accept.
+// Reads any bytes as a date, into a Data and a Sprawdka, from char and
+// wchar_t streams, and holds each read to a second statement of the text's
+// rule, written on strings rather than numbers: whether the text is taken,
+// the fields, and how far the reader went. A date that is read prints a
+// text that reads back as the same date; a text that is refused leaves the
+// date as it was; a Sprawdka takes exactly the dates whose fields its
+// setters accept.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "Data.h"
 #include "DataText.h"
@@ -25,23 +29,108 @@ void require(bool condition)
     }
 }
 
-// Reads text into a T that holds before; returns whether it was read, after
-// checking that a refused text left the date be and a read one prints a
-// text that reads back as the same date.
-template <class T> bool readChecked(const std::string& text, const T& before, T& date)
+// What a reader made of a text.
+struct Outcome {
+    bool taken = false;
+    Data date;
+    std::size_t consumed = 0;
+};
+
+// ---- The rule, stated on strings ---------------------------------------------
+
+bool isDigit(char c)
 {
-    date = before;
-    std::istringstream in(text);
-    if (!(in >> date)) {
-        require(date == before);
+    return c >= '0' && c <= '9';
+}
+
+// A field's text: at least `width` digits, none of them a leading zero
+// beyond the width, within int32_t (compared as digit strings), and no '-'
+// before a zero.
+bool isFieldText(std::string_view sign, std::string_view digits, std::size_t width)
+{
+    if (digits.size() < width || (digits.size() > width && digits.front() == '0')) {
         return false;
     }
-    std::ostringstream out;
+    const std::size_t first = digits.find_first_not_of('0');
+    const std::string_view significant =
+        first == std::string_view::npos ? std::string_view() : digits.substr(first);
+    if (!sign.empty() && significant.empty()) {
+        return false;
+    }
+    const std::string_view largest = sign.empty() ? "2147483647" : "2147483648";
+    return significant.size() < largest.size() ||
+           (significant.size() == largest.size() && significant <= largest);
+}
+
+Outcome byTheRule(std::string_view text)
+{
+    constexpr std::size_t kWidths[] = {4, 2, 2};
+    Outcome outcome;
+    std::size_t at = text.find_first_not_of(" \t\n\v\f\r");
+    if (at == std::string_view::npos) {
+        outcome.consumed = text.size();
+        return outcome;
+    }
+    long fields[3] = {};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (k > 0) {
+            if (at == text.size() || text[at] != '-') {
+                outcome.consumed = at;
+                return outcome;
+            }
+            ++at;
+        }
+        const std::size_t signStart = at;
+        if (at < text.size() && text[at] == '-') {
+            ++at;
+        }
+        const std::size_t digitsStart = at;
+        while (at < text.size() && isDigit(text[at])) {
+            ++at;
+        }
+        const std::string_view sign = text.substr(signStart, digitsStart - signStart);
+        const std::string_view digits = text.substr(digitsStart, at - digitsStart);
+        if (!isFieldText(sign, digits, kWidths[k])) {
+            outcome.consumed = at;
+            return outcome;
+        }
+        fields[k] = std::stol(std::string(text.substr(signStart, at - signStart)));
+    }
+    outcome.taken = true;
+    outcome.date = Data(static_cast<std::int32_t>(fields[2]), static_cast<std::int32_t>(fields[1]),
+                        static_cast<std::int32_t>(fields[0]));
+    outcome.consumed = at;
+    return outcome;
+}
+
+// ---- The reader ------------------------------------------------------------------
+
+// Reads text on a CharT stream into a T that holds before, and checks that
+// a refused text left it be and a read one prints a text that reads back.
+template <class CharT, class T> Outcome byTheReader(const std::string& text, const T& before)
+{
+    std::basic_istringstream<CharT> in(std::basic_string<CharT>(text.begin(), text.end()));
+    T date = before;
+    Outcome outcome;
+    outcome.taken = static_cast<bool>(in >> date);
+    outcome.date = date;
+    in.clear();
+    outcome.consumed = static_cast<std::size_t>(in.tellg());
+    if (!outcome.taken) {
+        require(date == before);
+        return outcome;
+    }
+    std::basic_ostringstream<CharT> out;
     out << date;
-    std::istringstream again(out.str());
+    std::basic_istringstream<CharT> again(out.str());
     T reread = before;
     require(static_cast<bool>(again >> reread) && reread == date && again.eof());
-    return true;
+    return outcome;
+}
+
+bool sameOutcome(const Outcome& a, const Outcome& b)
+{
+    return a.taken == b.taken && a.consumed == b.consumed && (!a.taken || a.date == b.date);
 }
 
 bool inRange(std::int32_t value, std::int32_t largest)
@@ -54,19 +143,21 @@ bool inRange(std::int32_t value, std::int32_t largest)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     const std::string text(bytes, bytes + size);
+    const Outcome rule = byTheRule(text);
 
-    const Data dataBefore(7, 8, 9);
-    Data asData;
-    const bool readAsData = readChecked(text, dataBefore, asData);
+    const Outcome asData = byTheReader<char>(text, Data(7, 8, 9));
+    require(sameOutcome(asData, rule));
+    // The same characters on a wchar_t stream.
+    require(sameOutcome(byTheReader<wchar_t>(text, Data(7, 8, 9)), rule));
 
-    const Sprawdka sprawdkaBefore(0, 13, -5);
-    Sprawdka asSprawdka;
-    const bool readAsSprawdka = readChecked(text, sprawdkaBefore, asSprawdka);
-
-    const bool settersTakeIt = readAsData && inRange(asData.podajDzien(), 31) &&
-                               inRange(asData.podajMiesiac(), 12) &&
-                               inRange(asData.podajRok(), 9999);
-    require(readAsSprawdka == settersTakeIt);
-    require(!readAsSprawdka || asSprawdka == asData);
+    // A Sprawdka, starting out of range, takes the text that a Data takes
+    // when its setters take every field, and otherwise refuses it at the
+    // same place.
+    Data read = rule.date;
+    const bool settersTakeIt = rule.taken && inRange(read.podajDzien(), 31) &&
+                               inRange(read.podajMiesiac(), 12) && inRange(read.podajRok(), 9999);
+    const Outcome asSprawdka = byTheReader<char>(text, Sprawdka(0, 13, -5));
+    require(asSprawdka.taken == settersTakeIt && asSprawdka.consumed == rule.consumed);
+    require(!settersTakeIt || asSprawdka.date == rule.date);
     return 0;
 }

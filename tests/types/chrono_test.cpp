@@ -28,9 +28,6 @@
 
 namespace {
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
 #if defined(__cpp_lib_three_way_comparison)
 static_assert(std::is_same_v<decltype(Data() <=> Data()), std::strong_ordering>);
 #endif
@@ -42,7 +39,9 @@ TEST(ThreeWayComparison, OrdersAsTheOtherOperators)
     EXPECT_EQ(Data(31, 12, 2025) <=> Data(1, 1, 2026), std::strong_ordering::less);
     EXPECT_EQ(Sprawdka(22, 12, 2026) <=> Data(22, 12, 2026), std::strong_ordering::equal);
     EXPECT_EQ(Data(0, 0, -1) <=> Data(0, 0, 0), std::strong_ordering::less);
-    EXPECT_EQ(Data(0, 0, kMin) <=> Data(0, 0, kMax), std::strong_ordering::less);
+    EXPECT_EQ(Data(0, 0, std::numeric_limits<std::int32_t>::min()) <=>
+                  Data(0, 0, std::numeric_limits<std::int32_t>::max()),
+              std::strong_ordering::less);
 }
 #endif
 
@@ -53,6 +52,9 @@ using std::chrono::month;
 using std::chrono::sys_days;
 using std::chrono::year;
 using std::chrono::year_month_day;
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // Random real dates in the years 1 to 9999, as year_month_day.
 std::vector<year_month_day> randomRealDates(int count)
