@@ -108,24 +108,19 @@ inline bool operator==(const Data& a, const Data& b) noexcept
     return F::rok(a) == F::rok(b) && F::miesiac(a) == F::miesiac(b) && F::dzien(a) == F::dzien(b);
 }
 
-// Each field decides unless the two are equal, asked as std::tuple asks it:
-// compilers make faster code of two less-thans than of an inequality.
+// The year decides when it differs, then the month, then the day. Of the
+// forms measured (bench/), this one sorts as fast as year_month_day with
+// both g++ and clang++.
 inline bool operator<(const Data& a, const Data& b) noexcept
 {
     using F = data_detail::Fields;
-    if (F::rok(a) < F::rok(b)) {
-        return true;
-    }
-    if (F::rok(b) < F::rok(a)) {
-        return false;
+    if (F::rok(a) != F::rok(b)) {
+        return F::rok(a) < F::rok(b);
     }
     if (F::miesiac(a) < F::miesiac(b)) {
         return true;
     }
-    if (F::miesiac(b) < F::miesiac(a)) {
-        return false;
-    }
-    return F::dzien(a) < F::dzien(b);
+    return F::miesiac(a) == F::miesiac(b) && F::dzien(a) < F::dzien(b);
 }
 
 inline bool operator!=(const Data& a, const Data& b) noexcept

@@ -23,6 +23,7 @@
 #include <istream>
 #include <ostream>
 #include <string_view>
+#include <type_traits>
 #if __has_include(<version>)
 #include <version>
 #endif
@@ -47,25 +48,42 @@ constexpr std::uint32_t kBase = 10;
 // The digits of an int32_t's magnitude, at most.
 constexpr int kMostDigits = 10;
 
+// The decimal digits of 0 to 99, two by two.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324"
+                               "25262728293031323334353637383940414243444546474849"
+                               "50515253545556575859606162636465666768697071727374"
+                               "75767778798081828384858687888990919293949596979899";
+
 // Writes value in decimal, zero-padded to digits, led by '-' when negative;
-// returns the end of what it wrote.
+// returns the end of what it wrote. The digits go in from the right, two at
+// a time.
 template <class CharT> CharT* writeField(CharT* out, std::int32_t value, int digits)
 {
+    constexpr std::uint32_t kHundred = 100;
     std::uint32_t magnitude = static_cast<std::uint32_t>(value);
     if (value < 0) {
         *out++ = CharT('-');
         magnitude = 0U - magnitude;
     }
     int length = 1;
-    for (std::uint32_t rest = magnitude / kBase; rest != 0; rest /= kBase) {
+    for (std::uint32_t power = kBase; length < kMostDigits && magnitude >= power; power *= kBase) {
         ++length;
     }
-    for (; digits > length; --digits) {
-        *out++ = CharT('0');
+    CharT* const end = out + (length > digits ? length : digits);
+    CharT* digit = end;
+    for (; magnitude >= kHundred; magnitude /= kHundred) {
+        const std::uint32_t pair = 2 * (magnitude % kHundred);
+        *--digit = CharT(kDigitPairs[pair + 1]);
+        *--digit = CharT(kDigitPairs[pair]);
     }
-    CharT* const end = out + length;
-    for (CharT* digit = end; digit != out; magnitude /= kBase) {
-        *--digit = static_cast<CharT>('0' + static_cast<int>(magnitude % kBase));
+    if (magnitude >= kBase) {
+        *--digit = CharT(kDigitPairs[(2 * magnitude) + 1]);
+        *--digit = CharT(kDigitPairs[2 * magnitude]);
+    } else {
+        *--digit = static_cast<CharT>('0' + static_cast<int>(magnitude));
+    }
+    while (digit != out) {
+        *--digit = CharT('0');
     }
     return end;
 }
@@ -92,7 +110,7 @@ public:
 private:
     // Three times -2147483648 and two separators.
     static constexpr std::size_t kCapacity = (3 * (kMostDigits + 1)) + 2;
-    std::array<CharT, kCapacity> chars_{};
+    std::array<CharT, kCapacity> chars_;
     std::size_t size_ = 0;
 };
 
@@ -127,43 +145,63 @@ public:
     bool field(std::int32_t& value, int digits)
     {
         const bool negative = take('-');
-        // The magnitude of the smallest int32_t is one more than the largest's.
-        const std::uint32_t limit = negative ? 2147483648U : 2147483647U;
-        std::uint32_t magnitude = 0;
-        bool fits = true;
-        int length = 0;
-        bool leadingZero = false;
-        for (int d = digit(); d >= 0; d = digit()) {
-            const auto digitValue = static_cast<std::uint32_t>(d);
-            leadingZero = length == 0 ? d == 0 : leadingZero;
-            fits = fits && magnitude <= (limit - digitValue) / kBase;
-            magnitude = fits ? (magnitude * kBase) + digitValue : magnitude;
-            ++length;
-            next_ = buffer_.snextc();
-        }
-        if (!fits || length < digits || (length > digits && leadingZero) ||
-            (negative && magnitude == 0)) {
+        int d = digit(next_);
+        if (d < 0) {
             return false;
         }
-        value = static_cast<std::int32_t>(negative ? -std::int64_t{magnitude}
-                                                   : std::int64_t{magnitude});
+        const bool leadingZero = d == 0;
+        // No int32_t has more than ten digits, so a longer run is refused
+        // whatever its value, and the sum may wrap past them.
+        std::uint64_t magnitude = 0;
+        int length = 0;
+        std::basic_streambuf<CharT, Traits>& buffer = buffer_;
+        typename Traits::int_type next = next_;
+        do {
+            magnitude = (magnitude * kBase) + static_cast<std::uint64_t>(d);
+            ++length;
+            next = buffer.snextc();
+            d = digit(next);
+        } while (d >= 0);
+        next_ = next;
+        // The magnitude of the smallest int32_t is one more than the largest's.
+        const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
+        if (length > kMostDigits || magnitude > limit || length < digits ||
+            (length > digits && leadingZero) || (negative && magnitude == 0)) {
+            return false;
+        }
+        value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                                   : static_cast<std::int64_t>(magnitude));
         return true;
     }
 
 private:
-    // The next character's value as a decimal digit, or -1.
-    int digit() const
+    // The next character's value as a decimal digit, or -1. The digits'
+    // codes are consecutive, and the end of the input is none of them.
+    static int digit(typename Traits::int_type c)
     {
-        if (atEnd()) {
-            return -1;
-        }
-        const CharT c = Traits::to_char_type(next_);
-        return c >= CharT('0') && c <= CharT('9') ? static_cast<int>(c - CharT('0')) : -1;
+        const auto offset = static_cast<std::make_unsigned_t<typename Traits::int_type>>(
+            c - Traits::to_int_type(CharT('0')));
+        return offset < kBase ? static_cast<int>(offset) : -1;
     }
 
     std::basic_streambuf<CharT, Traits>& buffer_;
     typename Traits::int_type next_;
 };
+
+// For a stream buffer that threw: badbit, and the exception passed on when
+// the stream's mask asks for badbit, as the standard's inserters and
+// extractors do. Called in a catch block.
+template <class CharT, class Traits> void failedWithException(std::basic_ios<CharT, Traits>& stream)
+{
+    const bool rethrow = (stream.exceptions() & std::ios_base::badbit) != 0;
+    try {
+        stream.setstate(std::ios_base::badbit);
+    } catch (const std::ios_base::failure&) {
+    }
+    if (rethrow) {
+        throw;
+    }
+}
 
 // Reads a date's text into date, as the standard's extractors read a
 // number: inside one sentry, which skips white space unless noskipws is set;
@@ -180,32 +218,26 @@ std::basic_istream<CharT, Traits>& readDate(std::basic_istream<CharT, Traits>& i
     std::ios_base::iostate state = std::ios_base::goodbit;
     try {
         Reader<CharT, Traits> reader(*in.rdbuf());
-        std::int32_t rok = 0;
-        std::int32_t miesiac = 0;
-        std::int32_t dzien = 0;
-        const bool read = reader.field(rok, kYearDigits) && reader.take('-') &&
-                          reader.field(miesiac, kMonthDigits) && reader.take('-') &&
-                          reader.field(dzien, kDayDigits);
+        // The year, the month and the day, each after a '-' but the first.
+        constexpr int kDigits[] = {kYearDigits, kMonthDigits, kDayDigits};
+        std::int32_t fields[] = {0, 0, 0};
+        bool read = true;
+        for (int i = 0; read && i < 3; ++i) {
+            read = (i == 0 || reader.take('-')) && reader.field(fields[i], kDigits[i]);
+        }
         if (reader.atEnd()) {
             state |= std::ios_base::eofbit;
         }
-        if (!read || !setWhole(date, dzien, miesiac, rok)) {
+        if (!read || !setWhole(date, fields[2], fields[1], fields[0])) {
             state |= std::ios_base::failbit;
         }
     } catch (...) {
-        // The stream buffer threw: badbit, and the exception passed on when
-        // the stream's mask asks for badbit, as the standard's extractors do.
-        const bool rethrow = (in.exceptions() & std::ios_base::badbit) != 0;
-        try {
-            in.setstate(std::ios_base::badbit);
-        } catch (const std::ios_base::failure&) {
-        }
-        if (rethrow) {
-            throw;
-        }
+        failedWithException(in);
         return in;
     }
-    in.setstate(state);
+    if (state != std::ios_base::goodbit) {
+        in.setstate(state);
+    }
     return in;
 }
 
@@ -217,7 +249,23 @@ std::basic_ostream<CharT, Traits>& operator<<(std::basic_ostream<CharT, Traits>&
 {
     const data_detail::Text<CharT> text(d);
     const std::basic_string_view<CharT> chars = text.view();
-    return out << std::basic_string_view<CharT, Traits>(chars.data(), chars.size());
+    if (out.width() != 0) {
+        return out << std::basic_string_view<CharT, Traits>(chars.data(), chars.size());
+    }
+    // Nothing to pad: straight to the stream buffer, inside the sentry that
+    // the string's inserter would make, without its padding machinery.
+    const typename std::basic_ostream<CharT, Traits>::sentry sentry(out);
+    if (sentry) {
+        try {
+            const auto size = static_cast<std::streamsize>(chars.size());
+            if (out.rdbuf()->sputn(chars.data(), size) != size) {
+                out.setstate(std::ios_base::badbit);
+            }
+        } catch (...) {
+            data_detail::failedWithException(out);
+        }
+    }
+    return out;
 }
 
 // Reads a date's text, after any white space as skipws says; anything else

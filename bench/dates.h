@@ -4,10 +4,12 @@
 #ifndef BENCH_DATES_H
 #define BENCH_DATES_H
 
+#include <charconv>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-constexpr int kDates = 100'000;
+constexpr int kDates = 1'000'000;
 
 // The same pseudo-random dates in every program, day 1-31, month 1-12 and
 // year 1-9999, each made by make(day, month, year).
@@ -27,6 +29,47 @@ template <class Make> auto makeDates(Make make)
                              static_cast<std::int32_t>(r / (31 * 12) % 9999 + 1)));
     }
     return dates;
+}
+
+// The least code that writes value zero-padded to digits, for values
+// 0-9999: std::to_chars and the zeros before it.
+inline char* writePadded(char* out, std::int32_t value, int digits)
+{
+    char number[4];
+    const std::to_chars_result end = std::to_chars(number, number + sizeof number, value);
+    const int length = static_cast<int>(end.ptr - number);
+    for (int i = length; i < digits; ++i) {
+        *out++ = '0';
+    }
+    for (const char* c = number; c != end.ptr; ++c) {
+        *out++ = *c;
+    }
+    return out;
+}
+
+// "YYYY-MM-DD" for a date of the ranges above.
+inline char* writeDate(char* out, std::int32_t dzien, std::int32_t miesiac, std::int32_t rok)
+{
+    out = writePadded(out, rok, 4);
+    *out++ = '-';
+    out = writePadded(out, miesiac, 2);
+    *out++ = '-';
+    return writePadded(out, dzien, 2);
+}
+
+// The dates above as text, a line each, for the programs that read them.
+inline std::string datesText()
+{
+    std::string text;
+    text.reserve(std::size_t{kDates} * 11);
+    makeDates([&](std::int32_t dzien, std::int32_t miesiac, std::int32_t rok) {
+        char line[11];
+        char* end = writeDate(line, dzien, miesiac, rok);
+        *end++ = '\n';
+        text.append(line, end);
+        return 0;
+    });
+    return text;
 }
 
 #endif // BENCH_DATES_H

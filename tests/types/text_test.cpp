@@ -329,4 +329,46 @@ TEST(DateStream, BufferFailureSetsBadbit)
     EXPECT_EQ(d, Data(1, 1, 1));
 }
 
+// A stream buffer that takes nothing, as a full device does, or throws.
+class RefusingBuffer : public std::streambuf {
+public:
+    explicit RefusingBuffer(bool throws) : throws_(throws) {}
+
+protected:
+    int_type overflow(int_type /*c*/) override
+    {
+        if (throws_) {
+            throw std::runtime_error("device gone");
+        }
+        return traits_type::eof();
+    }
+
+private:
+    bool throws_;
+};
+
+// A text the buffer does not take sets badbit, padded or not; an exception
+// from it passes on only when the mask asks for badbit.
+TEST(DateStream, RefusedWriteSetsBadbit)
+{
+    for (const std::streamsize width : {0, 12}) {
+        RefusingBuffer full(false);
+        std::ostream out(&full);
+        out << std::setw(static_cast<int>(width)) << Data(22, 12, 2026);
+        EXPECT_TRUE(out.bad()) << width;
+
+        RefusingBuffer gone(true);
+        std::ostream quiet(&gone);
+        quiet << std::setw(static_cast<int>(width)) << Data(22, 12, 2026);
+        EXPECT_TRUE(quiet.bad()) << width;
+
+        RefusingBuffer goneAgain(true);
+        std::ostream loud(&goneAgain);
+        loud.exceptions(std::ios_base::badbit);
+        EXPECT_THROW(loud << std::setw(static_cast<int>(width)) << Data(22, 12, 2026),
+                     std::runtime_error)
+            << width;
+    }
+}
+
 } // namespace

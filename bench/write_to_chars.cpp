@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
+#include <cstdint>
+#include <cstdio>
+#include <sstream>
+
+#include "dates.h"
+
+// The work of write_data.cpp by hand: std::to_chars and write.
+struct Date {
+    std::int32_t dzien;
+    std::int32_t miesiac;
+    std::int32_t rok;
+};
+
+int main()
+{
+    const auto dates = makeDates([](std::int32_t dzien, std::int32_t miesiac, std::int32_t rok) {
+        return Date{dzien, miesiac, rok};
+    });
+    std::ostringstream out;
+    for (const Date& d : dates) {
+        char line[11];
+        char* end = writeDate(line, d.dzien, d.miesiac, d.rok);
+        *end++ = '\n';
+        out.write(line, end - line);
+    }
+    std::printf("%zu\n", out.str().size());
+}
