@@ -146,14 +146,10 @@ inline bool operator>=(const Data& a, const Data& b) noexcept
 #if defined(__cpp_lib_three_way_comparison)
 inline std::strong_ordering operator<=>(const Data& a, const Data& b) noexcept
 {
-    using F = data_detail::Fields;
-    if (const auto order = F::rok(a) <=> F::rok(b); order != 0) {
-        return order;
+    if (a < b) {
+        return std::strong_ordering::less;
     }
-    if (const auto order = F::miesiac(a) <=> F::miesiac(b); order != 0) {
-        return order;
-    }
-    return F::dzien(a) <=> F::dzien(b);
+    return a == b ? std::strong_ordering::equal : std::strong_ordering::greater;
 }
 #endif
 

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <ios>
 #include <istream>
 #include <ostream>
@@ -49,60 +50,67 @@ constexpr std::uint32_t kBase = 10;
 constexpr int kMostDigits = 10;
 
 // The decimal digits of 0 to 99, two by two.
-constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324"
-                               "25262728293031323334353637383940414243444546474849"
-                               "50515253545556575859606162636465666768697071727374"
-                               "75767778798081828384858687888990919293949596979899";
+constexpr std::string_view kDigitPairs = "00010203040506070809101112131415161718192021222324"
+                                         "25262728293031323334353637383940414243444546474849"
+                                         "50515253545556575859606162636465666768697071727374"
+                                         "75767778798081828384858687888990919293949596979899";
 
-// Writes value in decimal, zero-padded to digits, led by '-' when negative;
-// returns the end of what it wrote. The digits go in from the right, two at
-// a time.
-template <class CharT> CharT* writeField(CharT* out, std::int32_t value, int digits)
-{
-    constexpr std::uint32_t kHundred = 100;
-    std::uint32_t magnitude = static_cast<std::uint32_t>(value);
-    if (value < 0) {
-        *out++ = CharT('-');
-        magnitude = 0U - magnitude;
-    }
-    int length = 1;
-    for (std::uint32_t power = kBase; length < kMostDigits && magnitude >= power; power *= kBase) {
-        ++length;
-    }
-    CharT* const end = out + (length > digits ? length : digits);
-    CharT* digit = end;
-    for (; magnitude >= kHundred; magnitude /= kHundred) {
-        const std::uint32_t pair = 2 * (magnitude % kHundred);
-        *--digit = CharT(kDigitPairs[pair + 1]);
-        *--digit = CharT(kDigitPairs[pair]);
-    }
-    if (magnitude >= kBase) {
-        *--digit = CharT(kDigitPairs[(2 * magnitude) + 1]);
-        *--digit = CharT(kDigitPairs[2 * magnitude]);
-    } else {
-        *--digit = static_cast<CharT>('0' + static_cast<int>(magnitude));
-    }
-    while (digit != out) {
-        *--digit = CharT('0');
-    }
-    return end;
-}
-
-// A date's text, without a terminating null.
+// Up to a date's text, built from the left.
 template <class CharT> class Text {
 public:
+    Text() = default;
+
+    // The date's text.
     explicit Text(const Data& d)
     {
-        using F = Fields;
-        CharT* end = writeField(chars_.data(), F::rok(d), kYearDigits);
-        *end++ = CharT('-');
-        end = writeField(end, F::miesiac(d), kMonthDigits);
-        *end++ = CharT('-');
-        end = writeField(end, F::dzien(d), kDayDigits);
-        size_ = static_cast<std::size_t>(end - chars_.data());
+        put(Fields::rok(d), kYearDigits);
+        put(CharT('-'));
+        put(Fields::miesiac(d), kMonthDigits);
+        put(CharT('-'));
+        put(Fields::dzien(d), kDayDigits);
     }
 
-    std::basic_string_view<CharT> view() const
+    void put(CharT c)
+    {
+        chars_[size_++] = c;
+    }
+
+    // Puts value in decimal, zero-padded to digits, led by '-' when
+    // negative. The digits go in from the right, two at a time.
+    void put(std::int32_t value, int digits)
+    {
+        constexpr std::uint32_t kHundred = 100;
+        auto magnitude = static_cast<std::uint32_t>(value);
+        if (value < 0) {
+            put(CharT('-'));
+            magnitude = 0U - magnitude;
+        }
+        int length = 1;
+        for (std::uint32_t power = kBase; length < kMostDigits && magnitude >= power;
+             power *= kBase) {
+            ++length;
+        }
+        const std::size_t start = size_;
+        size_ += static_cast<std::size_t>(length > digits ? length : digits);
+        std::size_t digit = size_;
+        for (; magnitude >= kHundred; magnitude /= kHundred) {
+            const std::size_t pair = std::size_t{2} * (magnitude % kHundred);
+            chars_[--digit] = CharT(kDigitPairs[pair + 1]);
+            chars_[--digit] = CharT(kDigitPairs[pair]);
+        }
+        if (magnitude >= kBase) {
+            const std::size_t pair = std::size_t{2} * magnitude;
+            chars_[--digit] = CharT(kDigitPairs[pair + 1]);
+            chars_[--digit] = CharT(kDigitPairs[pair]);
+        } else {
+            chars_[--digit] = static_cast<CharT>('0' + static_cast<int>(magnitude));
+        }
+        while (digit != start) {
+            chars_[--digit] = CharT('0');
+        }
+    }
+
+    [[nodiscard]] std::basic_string_view<CharT> view() const
     {
         return {chars_.data(), size_};
     }
@@ -123,7 +131,7 @@ public:
     {
     }
 
-    bool atEnd() const
+    [[nodiscard]] bool atEnd() const
     {
         return Traits::eq_int_type(next_, Traits::eof());
     }
@@ -190,8 +198,9 @@ private:
 
 // For a stream buffer that threw: badbit, and the exception passed on when
 // the stream's mask asks for badbit, as the standard's inserters and
-// extractors do. Called in a catch block.
-template <class CharT, class Traits> void failedWithException(std::basic_ios<CharT, Traits>& stream)
+// extractors do.
+template <class CharT, class Traits>
+void failedWithException(std::basic_ios<CharT, Traits>& stream, const std::exception_ptr& thrown)
 {
     const bool rethrow = (stream.exceptions() & std::ios_base::badbit) != 0;
     try {
@@ -199,7 +208,7 @@ template <class CharT, class Traits> void failedWithException(std::basic_ios<Cha
     } catch (const std::ios_base::failure&) {
     }
     if (rethrow) {
-        throw;
+        std::rethrow_exception(thrown);
     }
 }
 
@@ -219,10 +228,10 @@ std::basic_istream<CharT, Traits>& readDate(std::basic_istream<CharT, Traits>& i
     try {
         Reader<CharT, Traits> reader(*in.rdbuf());
         // The year, the month and the day, each after a '-' but the first.
-        constexpr int kDigits[] = {kYearDigits, kMonthDigits, kDayDigits};
-        std::int32_t fields[] = {0, 0, 0};
+        constexpr std::array<int, 3> kDigits = {kYearDigits, kMonthDigits, kDayDigits};
+        std::array<std::int32_t, 3> fields = {};
         bool read = true;
-        for (int i = 0; read && i < 3; ++i) {
+        for (std::size_t i = 0; read && i < fields.size(); ++i) {
             read = (i == 0 || reader.take('-')) && reader.field(fields[i], kDigits[i]);
         }
         if (reader.atEnd()) {
@@ -232,7 +241,7 @@ std::basic_istream<CharT, Traits>& readDate(std::basic_istream<CharT, Traits>& i
             state |= std::ios_base::failbit;
         }
     } catch (...) {
-        failedWithException(in);
+        failedWithException(in, std::current_exception());
         return in;
     }
     if (state != std::ios_base::goodbit) {
@@ -262,7 +271,7 @@ std::basic_ostream<CharT, Traits>& operator<<(std::basic_ostream<CharT, Traits>&
                 out.setstate(std::ios_base::badbit);
             }
         } catch (...) {
-            data_detail::failedWithException(out);
+            data_detail::failedWithException(out, std::current_exception());
         }
     }
     return out;
@@ -442,12 +451,17 @@ private:
             const Text<CharT> text(d);
             return std::copy(text.view().begin(), text.view().end(), out);
         }
-        for (auto it = specs_.begin(); it != specs_.end(); ++it) {
-            if (*it != CharT('%')) {
-                *out++ = *it;
-                continue;
+        // parse() saw that a spec follows each '%'.
+        bool afterPercent = false;
+        for (const CharT c : specs_) {
+            if (afterPercent) {
+                out = writeSpec(d, c, out);
+                afterPercent = false;
+            } else if (c == CharT('%')) {
+                afterPercent = true;
+            } else {
+                *out++ = c;
             }
-            out = writeSpec(d, *++it, out);
         }
         return out;
     }
@@ -456,10 +470,10 @@ private:
     {
         constexpr std::int32_t kCentury = 100;
         const std::int32_t rok = Fields::rok(d);
-        std::array<CharT, kMostDigits + 1> digits{};
-        const auto put = [&](std::int32_t value, int width) {
-            CharT* const last = writeField(digits.data(), value, width);
-            return std::copy(digits.data(), last, out);
+        const auto put = [&out](std::int32_t value, int width) {
+            Text<CharT> field;
+            field.put(value, width);
+            return std::copy(field.view().begin(), field.view().end(), out);
         };
         switch (static_cast<char>(spec)) {
         case 'Y':

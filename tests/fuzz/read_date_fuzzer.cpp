@@ -9,6 +9,7 @@
 // date as it was; a Sprawdka takes exactly the dates whose fields its
 // setters accept.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -64,14 +65,14 @@ bool isFieldText(std::string_view sign, std::string_view digits, std::size_t wid
 
 Outcome byTheRule(std::string_view text)
 {
-    constexpr std::size_t kWidths[] = {4, 2, 2};
+    constexpr std::array<std::size_t, 3> kWidths = {4, 2, 2};
     Outcome outcome;
     std::size_t at = text.find_first_not_of(" \t\n\v\f\r");
     if (at == std::string_view::npos) {
         outcome.consumed = text.size();
         return outcome;
     }
-    long fields[3] = {};
+    std::array<long, 3> fields = {};
     for (std::size_t k = 0; k < 3; ++k) {
         if (k > 0) {
             if (at == text.size() || text[at] != '-') {

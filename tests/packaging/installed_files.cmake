@@ -11,7 +11,7 @@
 #   cmake -D HACKING=HACKING.md -D PREFIX=... -D "KINDS=static;ELF"
 #         -D BINDIR=bin -D LIBDIR=lib -D INCLUDEDIR=include -D MANDIR=...
 #         -D DATAROOTDIR=share -D CMAKEDIR=lib/cmake/data -D EXE=
-#         -D CONFIG=Debug -D MAJOR=1 -D VERSION=1.1.0 -P installed_files.cmake
+#         -D CONFIG=Debug -D SOVERSION=1 -D VERSION=2.0.0 -P installed_files.cmake
 cmake_minimum_required(VERSION 3.21)
 
 file(STRINGS "${HACKING}" lines)
@@ -50,7 +50,7 @@ foreach(row IN LISTS rows)
       continue()
     endif()
   endif()
-  foreach(placeholder IN ITEMS bindir libdir includedir mandir datarootdir cmakedir exe major
+  foreach(placeholder IN ITEMS bindir libdir includedir mandir datarootdir cmakedir exe soversion
                                version)
     string(TOUPPER "${placeholder}" variable)
     string(REPLACE "<${placeholder}>" "${${variable}}" path "${path}")

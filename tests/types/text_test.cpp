@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The data authors
 // SPDX-License-Identifier: MIT
 
+#include <array>
 #include <cstdint>
 #include <iomanip>
 #include <ios>
@@ -161,7 +162,7 @@ TEST_P(BadText, FailsAndLeavesTheDateAsItWas)
 {
     const Refused c = GetParam();
     const Sprawdka outOfRange(0, 13, -5);
-    const Read reads[] = {
+    const std::array<Read, 4> reads = {
         readText<char>(c.text, Data(15, 6, 2000)), readText<wchar_t>(c.text, Data(15, 6, 2000)),
         readText<char>(c.text, Sprawdka(15, 6, 2000)), readText<char>(c.text, outOfRange)};
     for (const Read& r : reads) {
