@@ -32,18 +32,6 @@ extern char** environ; // NOLINT(readability-redundant-declaration)
 
 #ifdef _WIN32
 
-const char* cannotRunHere(Stdout sink)
-{
-    switch (sink) {
-    case Stdout::DevFull:
-        return "Windows has no /dev/full";
-    case Stdout::CloseFails:
-        return "a failing close() is simulated with a Linux seccomp filter only";
-    default:
-        return nullptr;
-    }
-}
-
 namespace {
 
 // Quotes an argument so that the C runtime's command-line parser gives it
@@ -161,19 +149,6 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink, SigPipe /*sigpipe
 }
 
 #else
-
-const char* cannotRunHere(Stdout sink)
-{
-    if (sink == Stdout::DevFull && access("/dev/full", W_OK) != 0) {
-        return "this system has no writable /dev/full";
-    }
-#ifndef DATA_STDOUT_CLOSE_FAILS
-    if (sink == Stdout::CloseFails) {
-        return "a failing close() is simulated with a seccomp filter on a Linux host only";
-    }
-#endif
-    return nullptr;
-}
 
 namespace {
 

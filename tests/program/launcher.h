@@ -35,9 +35,6 @@ inline const std::string kLineEnd = "\n";
 // The launcher's status when it cannot set up its close() filter here.
 constexpr int kLauncherCannotRun = 77;
 
-// Why SINK cannot be set up on this system, or nullptr when it can.
-const char* cannotRunHere(Stdout sink);
-
 // Runs the program with ARGS (under the emulator that runs this test, when it
 // was built for another machine) and returns what it wrote and how it ended.
 Outcome runProgram(std::vector<std::string> args, Stdout sink = Stdout::Pipe,

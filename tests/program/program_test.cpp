@@ -80,38 +80,42 @@ class ProgramWriteFailure : public testing::TestWithParam<FailedWrite> {};
 TEST_P(ProgramWriteFailure, SaysSoOnStderrAndExitsWithOne)
 {
     const FailedWrite& f = GetParam();
-    if (const char* why = cannotRunHere(f.sink)) {
-        GTEST_SKIP() << why;
-    }
     const Outcome run = runProgram({}, f.sink, f.sigpipe);
-    if (f.sink == Stdout::CloseFails && run.status == kLauncherCannotRun) {
-        GTEST_SKIP() << run.err;
-    }
     EXPECT_EQ(run.out, f.lineWritten ? "Dzien 22" + kLineEnd : "");
     EXPECT_TRUE(saysWriteFailed(run.err, f.reason)) << run.err;
     EXPECT_EQ(run.status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Program, ProgramWriteFailure,
-    testing::Values(
-        FailedWrite{"DevFull", Stdout::DevFull, SigPipe::Default, ENOSPC},
+// The failures this system can stage: a full device where it has
+// /dev/full, and a failing close() where the build has the launcher that
+// makes one (a seccomp filter, for Linux on this machine's processor).
+std::vector<FailedWrite> failedWrites()
+{
+    std::vector<FailedWrite> cases = {
         FailedWrite{"Closed", Stdout::Closed, SigPipe::Default, EBADF},
-        FailedWrite{"ReaderGoneSigpipeIgnored", Stdout::ReaderGone, SigPipe::Ignored, EPIPE},
-        FailedWrite{"CloseFailsWithEio", Stdout::CloseFails, SigPipe::Default, EIO, true}),
-    caseName<FailedWrite>);
+        FailedWrite{"ReaderGoneSigpipeIgnored", Stdout::ReaderGone, SigPipe::Ignored, EPIPE}};
+#if defined(DATA_DEV_FULL)
+    cases.push_back(FailedWrite{"DevFull", Stdout::DevFull, SigPipe::Default, ENOSPC});
+#endif
+#if defined(DATA_STDOUT_CLOSE_FAILS)
+    cases.push_back(
+        FailedWrite{"CloseFailsWithEio", Stdout::CloseFails, SigPipe::Default, EIO, true});
+#endif
+    return cases;
+}
 
+INSTANTIATE_TEST_SUITE_P(Program, ProgramWriteFailure, testing::ValuesIn(failedWrites()),
+                         caseName<FailedWrite>);
+
+#ifndef _WIN32
 // Like the standard tools, the program leaves SIGPIPE to end it when its
-// reader has gone away.
+// reader has gone away. (Windows has no SIGPIPE.)
 TEST(Program, ReaderGoneWithDefaultSigpipeEndsBySignal)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no SIGPIPE";
-#else
     const Outcome run = runProgram({}, Stdout::ReaderGone, SigPipe::Default);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 128 + SIGPIPE);
-#endif
 }
+#endif
 
 } // namespace
