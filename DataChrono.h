@@ -30,6 +30,10 @@
 #define DATA_HAS_CHRONO_CALENDAR 0
 #endif
 
+// The same as a constant, for code that imports the module `data`, which
+// sees no macros.
+inline constexpr bool dataHasChronoCalendar = DATA_HAS_CHRONO_CALENDAR != 0;
+
 #if DATA_HAS_CHRONO_CALENDAR
 
 // The date with its fields as they are, real or not (30 February comes back

@@ -293,6 +293,14 @@ std::basic_istream<CharT, Traits>& operator>>(std::basic_istream<CharT, Traits>&
     return data_detail::readDate(in, s);
 }
 
+// Whether dates format with std::format: the standard library's
+// __cpp_lib_format as a constant, for code that imports the module `data`.
+#if defined(__cpp_lib_format)
+inline constexpr bool dataHasFormat = true;
+#else
+inline constexpr bool dataHasFormat = false;
+#endif
+
 #if defined(__cpp_lib_format)
 
 namespace data_detail {

@@ -28,6 +28,10 @@ export using ::operator<=>;
 export using ::operator<<;
 export using ::operator>>;
 
+// Which parts this build has, as the macros say it to header users.
+export using ::dataHasChronoCalendar;
+export using ::dataHasFormat;
+
 #if DATA_HAS_CHRONO_CALENDAR
 export using ::fromYearMonthDay;
 export using ::toYearMonthDay;

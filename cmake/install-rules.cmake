@@ -8,8 +8,9 @@ include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 
 # The headers get a folder of their own, so that names as plain as Data.h
-# cannot collide with another package's in a shared prefix. Consumers still
-# write #include "Data.h", as they do with add_subdirectory.
+# cannot collide with another package's in a shared prefix. Consumers write
+# #include <data/Data.h>, which no other package's header can be, or
+# #include "Data.h", as with add_subdirectory: both folders are searched.
 set(data_include_dir "${CMAKE_INSTALL_INCLUDEDIR}/data")
 
 # Empty means <libdir>/cmake/data, so that the package follows a libdir
@@ -35,7 +36,7 @@ install(
   LIBRARY COMPONENT data_Runtime NAMELINK_COMPONENT data_Development
   ARCHIVE COMPONENT data_Development
   INCLUDES
-  DESTINATION "${data_include_dir}")
+  DESTINATION "${data_include_dir}" "${CMAKE_INSTALL_INCLUDEDIR}")
 
 write_basic_package_version_file(
   "${PROJECT_BINARY_DIR}/data-config-version.cmake" COMPATIBILITY SameMajorVersion)

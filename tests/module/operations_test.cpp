@@ -49,6 +49,18 @@ TEST(ImportedOperations, Format)
 }
 #endif
 
+// Without the macros, the constants say which parts there are.
+TEST(ImportedOperations, SayWhichPartsThereAre)
+{
+#if defined(__cpp_lib_format)
+    EXPECT_TRUE(dataHasFormat);
+#else
+    EXPECT_FALSE(dataHasFormat);
+#endif
+    // Every standard library that builds the module has std::chrono's calendar.
+    EXPECT_TRUE(dataHasChronoCalendar);
+}
+
 TEST(ImportedOperations, Chrono)
 {
     const auto date = toYearMonthDay(Data(30, 2, 2025));

@@ -7,8 +7,9 @@
 #ifdef DATA_CONSUMER_IMPORTS
 import data;
 #else
-#include "Data.h"
+// Both ways to name the headers.
 #include "Sprawdka.h"
+#include <data/Data.h>
 #endif
 
 // Uses the date types as another project would and checks what they hold.

@@ -110,8 +110,8 @@ elseif(CHECK STREQUAL "binary_is_the_install")
   include("${RUN_INSTALLED}")
 
 elseif(CHECK STREQUAL "fetch_content")
-  # The source archive by its SHA-256, as the README shows; with another
-  # SHA-256 it is refused.
+  # The source archive by its SHA-256, as the README shows, configured
+  # without a warning; with another SHA-256 it is refused.
   file(SHA256 "${source_archive}" sha256)
   set(build_and_test
       "${CTEST}" --build-and-test "${SOURCE_DIR}/tests/packaging/consumers/fetched" "${check_dir}"
@@ -119,8 +119,12 @@ elseif(CHECK STREQUAL "fetch_content")
       "${CONFIG}" --build-options "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
       "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DDATA_URL=${source_archive}")
   file(REMOVE_RECURSE "${check_dir}")
-  run(${build_and_test} "-DDATA_SHA256=${sha256}" --test-command "${CTEST}" -C "${CONFIG}"
-      --output-on-failure --no-tests=error)
+  execute_process(COMMAND ${build_and_test} "-DDATA_SHA256=${sha256}" --test-command "${CTEST}" -C
+                          "${CONFIG}" --output-on-failure --no-tests=error
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
+  if(failed OR output MATCHES "CMake [A-Za-z ]*Warning")
+    message(FATAL_ERROR "FetchContent of ${SOURCE_NAME}.tar.gz failed or warned:\n${output}")
+  endif()
   string(REGEX REPLACE "." "0" wrong "${sha256}")
   file(REMOVE_RECURSE "${check_dir}")
   execute_process(COMMAND ${build_and_test} "-DDATA_SHA256=${wrong}" OUTPUT_VARIABLE output
