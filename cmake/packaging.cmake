@@ -11,13 +11,21 @@
 # - data-VERSION.spdx: the source archive's bill of materials, each file with
 #   its checksums, licence and copyright;
 #
-# each with a .sha256 file for `sha256sum -c`. Before cpack writes anything,
-# release-tree.cmake refuses a tree whose tracked files have uncommitted
-# changes and clears the archives of other versions. cpack works in the
+# each with a .sha256 file for `sha256sum -c`. The release's configure
+# (DATA_TEST_ARCHIVES), and cpack again before it writes anything, refuse
+# with release-tree.cmake a tree whose tracked files have uncommitted
+# changes; then cpack clears the archives of other versions. cpack works in the
 # build folder's cpack/; reproducible-archive.cmake then writes each archive
 # to packages/ again with git, so that its bytes depend on the commit alone,
 # not on who builds it or what else lies in the tree (the library's LTO
 # bytecode records the folder it was built in).
+# The release's configure refuses an edited tree before anything is built
+# (no folder to publish is named yet, so nothing is cleared).
+set(CPACK_DATA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+if(DATA_TEST_ARCHIVES)
+  include(cmake/release-tree.cmake)
+endif()
+
 set(CPACK_PACKAGE_NAME data)
 set(CPACK_PACKAGE_VENDOR "The data authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
@@ -46,7 +54,6 @@ set(CPACK_SOURCE_PACKAGE_FILE_NAME "data-${PROJECT_VERSION}")
 # empty.
 set(CPACK_SOURCE_IGNORE_FILES ".*")
 
-set(CPACK_DATA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/release-tree.cmake")
 set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/reproducible-archive.cmake")
 

@@ -1,12 +1,13 @@
 # SPDX-FileCopyrightText: 2026 The data authors
 # SPDX-License-Identifier: MIT
 
-# Run by cpack before it writes an archive: refuses, so that nothing is
-# written, a tree whose tracked files differ from the commit, whose archives
+# Refuses a tree whose tracked files differ from the commit, whose archives
 # would not be of the commit (the binary one is built from the working tree,
-# the source one from the commit). Then clears the folder to publish
-# (CPACK_DATA_PUBLISH_DIRECTORY) of the archives of other versions: what it
-# holds is one release.
+# the source one from the commit): included by the configure of a release
+# (DATA_TEST_ARCHIVES, the archives presets), so that nothing is built, and
+# run by cpack again before it writes an archive. There it then clears the
+# folder to publish (CPACK_DATA_PUBLISH_DIRECTORY) of the archives of other
+# versions: what it holds is one release.
 find_program(git git REQUIRED)
 execute_process(
   COMMAND "${git}" -C "${CPACK_DATA_SOURCE_DIR}" status --porcelain --untracked-files=no
@@ -14,6 +15,9 @@ execute_process(
 if(changed)
   message(FATAL_ERROR "The tracked files differ from the commit, so the archives would not "
                       "be of the commit: commit or stash these first:\n${changed}")
+endif()
+if(NOT CPACK_DATA_PUBLISH_DIRECTORY)
+  return()
 endif()
 
 file(MAKE_DIRECTORY "${CPACK_DATA_PUBLISH_DIRECTORY}")
