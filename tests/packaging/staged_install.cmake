@@ -46,12 +46,14 @@ if(PKG_CONFIG)
   set(ENV{PKG_CONFIG_PATH} "${STAGE}${libdir}/pkgconfig")
   execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs data OUTPUT_VARIABLE flags
                   OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  # Both <data/Data.h> and "Data.h" are found; pkg-config leaves out the
+  # system's own /usr/include.
   if(PREFIX STREQUAL "/usr" AND NOT IS_ABSOLUTE "${LIBDIR}")
     set(expected "-I/usr/include/data -ldata_types")
   elseif(IS_ABSOLUTE "${LIBDIR}")
-    set(expected "-I${PREFIX}/include/data -L${LIBDIR} -ldata_types")
+    set(expected "-I${PREFIX}/include/data -I${PREFIX}/include -L${LIBDIR} -ldata_types")
   else()
-    set(expected "-I${STAGE}${PREFIX}/include/data -L${STAGE}${libdir} -ldata_types")
+    set(expected "-I${STAGE}${PREFIX}/include/data -I${STAGE}${PREFIX}/include -L${STAGE}${libdir} -ldata_types")
   endif()
   # A relocatable data.pc gives folders under its own, with ".." in them.
   separate_arguments(flags UNIX_COMMAND "${flags}")
