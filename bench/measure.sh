@@ -18,6 +18,6 @@ for preset in bench bench-shared bench-libc++ bench-libc++-shared bench-lto; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" >/dev/null
     ctest --preset "$preset" --verbose |
-        sed -n 's/^[0-9]*: \([^:]* \/ [^:]*: .*\)$/\1/p' || status=1
+        sed -n 's/^[0-9]*: \([^ ].* \/ .*: [0-9.]* (.*\)$/\1/p' || status=1
 done
 exit "$status"
