@@ -305,11 +305,11 @@ inline constexpr bool dataHasFormat = false;
 
 namespace data_detail {
 
-// std::format's specification of a date, as std::chrono's is for
+// What std::format takes for a date, as std::chrono takes it for a
 // year_month_day: fill, align and width as for a string (left-aligned
-// unless told), then the conversion specs %Y, %m, %d, %e, %y, %C, %F, %n,
-// %t and %% among literal text. Without specs a date formats as its
-// text. Each spec prints the field as the date's text does, so values that
+// unless told), then the conversions %Y, %m, %d, %e, %y, %C, %F, %n, %t
+// and %% among literal text. Without conversions a date formats as its
+// text. Each conversion prints the field as the date's text does, so values that
 // no calendar has format by the same rules.
 template <class CharT> class DateFormatter {
 public:
@@ -335,24 +335,23 @@ public:
                 width_ = (width_ * kBase) + static_cast<std::size_t>(*it - CharT('0'));
             }
         }
-        // 'L' asks for the locale's forms, which no spec here has.
+        // 'L' asks for the locale's forms, which no conversion here has.
         if (it != end && *it == CharT('L')) {
             ++it;
         }
-        const auto specsStart = it;
+        const auto conversionsStart = it;
         if (it != end && *it != CharT('}') && *it != CharT('%')) {
-            throw std::format_error("a date's format is [[fill]align][width][L][%-specs]");
+            throw std::format_error("a date's format is [[fill]align][width][L][%-conversions]");
         }
         for (; it != end && *it != CharT('}'); ++it) {
             if (*it == CharT('{')) {
                 throw std::format_error("'{' in a date's format");
             }
-            if (*it == CharT('%') && (++it == end || !isSpec(*it))) {
-                throw std::format_error(
-                    "a date's conversion specs are %Y %m %d %e %y %C %F %n %t %%");
+            if (*it == CharT('%') && (++it == end || !isConversion(*it))) {
+                throw std::format_error("a date's conversions are %Y %m %d %e %y %C %F %n %t %%");
             }
         }
-        specs_ = {specsStart, static_cast<std::size_t>(it - specsStart)};
+        conversions_ = {conversionsStart, static_cast<std::size_t>(it - conversionsStart)};
         return it;
     }
 
@@ -370,14 +369,14 @@ public:
         }
         // The standard's string formatter pads it, with the fill and the
         // alignment given: "{:*>{}}".
-        std::basic_string<CharT> spec{CharT('{'), CharT(':')};
-        spec.append(padding_);
-        spec.append({CharT('{'), CharT('}'), CharT('}')});
+        std::basic_string<CharT> padded{CharT('{'), CharT(':')};
+        padded.append(padding_);
+        padded.append({CharT('{'), CharT('}'), CharT('}')});
         const std::basic_string_view<CharT> textView = text;
         if constexpr (std::is_same_v<CharT, char>) {
-            return std::vformat_to(context.out(), spec, std::make_format_args(textView, width));
+            return std::vformat_to(context.out(), padded, std::make_format_args(textView, width));
         } else {
-            return std::vformat_to(context.out(), spec, std::make_wformat_args(textView, width));
+            return std::vformat_to(context.out(), padded, std::make_wformat_args(textView, width));
         }
     }
 
@@ -387,9 +386,10 @@ private:
         return c == CharT('<') || c == CharT('>') || c == CharT('^');
     }
 
-    static constexpr bool isSpec(CharT c)
+    static constexpr bool isConversion(CharT c)
     {
-        return std::basic_string_view<CharT>(kSpecs).find(c) != std::basic_string_view<CharT>::npos;
+        return std::basic_string_view<CharT>(kConversions).find(c) !=
+               std::basic_string_view<CharT>::npos;
     }
 
     // The code units of the character that starts at it: UTF-8 for char,
@@ -455,15 +455,15 @@ private:
 
     template <class Out> Out write(const Data& d, Out out) const
     {
-        if (specs_.empty()) {
+        if (conversions_.empty()) {
             const Text<CharT> text(d);
             return std::copy(text.view().begin(), text.view().end(), out);
         }
-        // parse() saw that a spec follows each '%'.
+        // parse() saw that a conversion letter follows each '%'.
         bool afterPercent = false;
-        for (const CharT c : specs_) {
+        for (const CharT c : conversions_) {
             if (afterPercent) {
-                out = writeSpec(d, c, out);
+                out = writeConversion(d, c, out);
                 afterPercent = false;
             } else if (c == CharT('%')) {
                 afterPercent = true;
@@ -474,7 +474,7 @@ private:
         return out;
     }
 
-    template <class Out> static Out writeSpec(const Data& d, CharT spec, Out out)
+    template <class Out> static Out writeConversion(const Data& d, CharT letter, Out out)
     {
         constexpr std::int32_t kCentury = 100;
         const std::int32_t rok = Fields::rok(d);
@@ -483,7 +483,7 @@ private:
             field.put(value, width);
             return std::copy(field.view().begin(), field.view().end(), out);
         };
-        switch (static_cast<char>(spec)) {
+        switch (static_cast<char>(letter)) {
         case 'Y':
             return put(rok, kYearDigits);
         case 'm':
@@ -523,14 +523,14 @@ private:
         }
     }
 
-    static constexpr CharT kSpecs[] = {CharT('Y'), CharT('m'), CharT('d'), CharT('e'),
-                                       CharT('y'), CharT('C'), CharT('F'), CharT('n'),
-                                       CharT('t'), CharT('%'), CharT('\0')};
+    static constexpr CharT kConversions[] = {CharT('Y'), CharT('m'), CharT('d'), CharT('e'),
+                                             CharT('y'), CharT('C'), CharT('F'), CharT('n'),
+                                             CharT('t'), CharT('%'), CharT('\0')};
 
     std::basic_string_view<CharT> padding_;
     std::size_t width_ = 0;
     std::optional<std::size_t> widthArgument_;
-    std::basic_string_view<CharT> specs_;
+    std::basic_string_view<CharT> conversions_;
 };
 
 } // namespace data_detail

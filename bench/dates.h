@@ -31,6 +31,20 @@ template <class Make> auto makeDates(Make make)
     return dates;
 }
 
+// The dates above as three plain ints, for the hand-written floors.
+struct PlainDate {
+    std::int32_t dzien;
+    std::int32_t miesiac;
+    std::int32_t rok;
+};
+
+inline std::vector<PlainDate> makePlainDates()
+{
+    return makeDates([](std::int32_t dzien, std::int32_t miesiac, std::int32_t rok) {
+        return PlainDate{dzien, miesiac, rok};
+    });
+}
+
 // The least code that writes value zero-padded to digits, for values
 // 0-9999: std::to_chars and the zeros before it.
 inline char* writePadded(char* out, std::int32_t value, int digits)

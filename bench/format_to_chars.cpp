@@ -8,19 +8,11 @@
 #include "dates.h"
 
 // The work of format_data.cpp by hand: std::to_chars into a string.
-struct Date {
-    std::int32_t dzien;
-    std::int32_t miesiac;
-    std::int32_t rok;
-};
-
 int main()
 {
-    const auto dates = makeDates([](std::int32_t dzien, std::int32_t miesiac, std::int32_t rok) {
-        return Date{dzien, miesiac, rok};
-    });
+    const auto dates = makePlainDates();
     std::string out;
-    for (const Date& d : dates) {
+    for (const PlainDate& d : dates) {
         char line[10];
         out += std::string(line, writeDate(line, d.dzien, d.miesiac, d.rok));
         out += '\n';

@@ -44,40 +44,40 @@ TEST(DateFormat, PadsAsAString)
     const Data d(22, 12, 2026);
     const std::string text = "2026-12-22";
     const int width = 14;
-    for (const std::string_view spec : {"{:14}", "{:<14}", "{:>14}", "{:*^14}", "{:é^13}", "{:5}",
-                                        "{:<}", "{:{}}", "{:_>{}}", "{0:{1}}"}) {
-        EXPECT_EQ(std::vformat(spec, std::make_format_args(d, width)),
-                  std::vformat(spec, std::make_format_args(text, width)))
-            << spec;
+    for (const std::string_view format : {"{:14}", "{:<14}", "{:>14}", "{:*^14}", "{:é^13}", "{:5}",
+                                          "{:<}", "{:{}}", "{:_>{}}", "{0:{1}}"}) {
+        EXPECT_EQ(std::vformat(format, std::make_format_args(d, width)),
+                  std::vformat(format, std::make_format_args(text, width)))
+            << format;
     }
     EXPECT_EQ(std::format(L"{:*>12}", d), L"**2026-12-22");
     EXPECT_EQ(std::format("{:*>16%d.%m.%Y}", d), "******22.12.2026");
 }
 
-// A spec prints its field as the date's text does, whatever its value.
+// A format prints its field as the date's text does, whatever its value.
 struct Formatted {
-    std::string_view spec;
+    std::string_view format;
     Data date;
     std::string_view text;
 
     friend std::ostream& operator<<(std::ostream& out, const Formatted& c)
     {
-        return out << c.spec;
+        return out << c.format;
     }
 };
 
-class DateFormatSpecs : public testing::TestWithParam<Formatted> {};
+class DateFormatConversions : public testing::TestWithParam<Formatted> {};
 
-TEST_P(DateFormatSpecs, PrintEachField)
+TEST_P(DateFormatConversions, PrintEachField)
 {
     Formatted c = GetParam();
-    EXPECT_EQ(std::vformat(c.spec, std::make_format_args(c.date)), c.text);
-    const std::wstring wideSpec(c.spec.begin(), c.spec.end());
+    EXPECT_EQ(std::vformat(c.format, std::make_format_args(c.date)), c.text);
+    const std::wstring wideFormat(c.format.begin(), c.format.end());
     const std::wstring wideText(c.text.begin(), c.text.end());
-    EXPECT_EQ(std::vformat(wideSpec, std::make_wformat_args(c.date)), wideText);
+    EXPECT_EQ(std::vformat(wideFormat, std::make_wformat_args(c.date)), wideText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Specs, DateFormatSpecs,
+INSTANTIATE_TEST_SUITE_P(Conversions, DateFormatConversions,
                          testing::Values(Formatted{"{:%d.%m.%Y}", Data(22, 12, 2026), "22.12.2026"},
                                          Formatted{"{:%F}", Data(1, 2, 3), "0003-02-01"},
                                          Formatted{"{:%e|%y|%C}", Data(5, 1, 2026), " 5|26|20"},
@@ -89,17 +89,17 @@ INSTANTIATE_TEST_SUITE_P(Specs, DateFormatSpecs,
                                          Formatted{"{:%e|%y|%C}", Data(-3, 1, -101), "-3|01|-2"},
                                          Formatted{"{:L%F}", Data(22, 12, 2026), "2026-12-22"}));
 
-// Precision, type letters, the zero flag and specs a date has no field for
+// Precision, type letters, the zero flag and conversions a date has no field for
 // are errors; a constant format string says so as it compiles (see the
 // test format.refused_at_compile_time).
 TEST(DateFormat, RefusesWhatADateHasNot)
 {
     const Data d(22, 12, 2026);
-    for (const std::string_view spec : {"{:.3}", "{:s}", "{:012}", "{:%H}", "{:%D}", "{:%}",
-                                        "{:%Y{}", "{:>%Y x}}", "{:{<5}", "{:>{}}", "{:%Ey}"}) {
-        EXPECT_THROW(static_cast<void>(std::vformat(spec, std::make_format_args(d))),
+    for (const std::string_view format : {"{:.3}", "{:s}", "{:012}", "{:%H}", "{:%D}", "{:%}",
+                                          "{:%Y{}", "{:>%Y x}}", "{:{<5}", "{:>{}}", "{:%Ey}"}) {
+        EXPECT_THROW(static_cast<void>(std::vformat(format, std::make_format_args(d))),
                      std::format_error)
-            << spec;
+            << format;
     }
     const std::string_view notAWidth = "12";
     EXPECT_THROW(static_cast<void>(std::vformat("{:{}}", std::make_format_args(d, notAWidth))),
