@@ -6,14 +6,12 @@
 # measures under callgrind: the program, and sorting, hashing, printing,
 # reading and formatting dates, each against std::chrono's types or the
 # least program doing the same job (the comparisons and their bounds are in
-# bench/CMakeLists.txt). bench, bench-shared, bench-libc++ and
-# bench-libc++-shared hold the bounds; bench-lto prints its ratios, for
-# information. Exits 1 when a ratio passes its bound.
+# bench/CMakeLists.txt). Exits 1 when a ratio passes its bound.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 status=0
-for preset in bench bench-shared bench-libc++ bench-libc++-shared bench-lto; do
+for preset in bench bench-shared bench-libc++ bench-libc++-shared; do
     echo "== $preset"
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" >/dev/null

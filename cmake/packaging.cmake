@@ -17,8 +17,7 @@
 # changes; then cpack clears the archives of other versions. cpack works in the
 # build folder's cpack/; reproducible-archive.cmake then writes each archive
 # to packages/ again with git, so that its bytes depend on the commit alone,
-# not on who builds it or what else lies in the tree (the library's LTO
-# bytecode records the folder it was built in).
+# not on who builds it, in which folder, or what else lies in the tree.
 # The release's configure refuses an edited tree before anything is built
 # (no folder to publish is named yet, so nothing is cleared).
 set(CPACK_DATA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")

@@ -9,7 +9,11 @@
 # - source_is_the_commit: the source archive holds exactly the files that git
 #   tracks in the commit checked out in SOURCE_DIR, with their contents;
 # - binary_is_the_install: the binary archive holds what `cmake --install`
-#   puts in a prefix, and its PROGRAM prints the line (under EMULATOR);
+#   puts in a prefix, its PROGRAM prints the line (under EMULATOR), and its
+#   STATIC_LIBRARY, if any, is machine code only (with OBJDUMP);
+# - lto_consumer: the installed project's consumer (CONSUMER), built with
+#   CXX_COMPILER and its LTO option OPTION, finds the unpacked binary
+#   archive, links its library and passes its test;
 # - fetch_content: a project takes the source archive with FetchContent,
 #   pinned by its SHA-256, and refuses it with another;
 # - source_builds: unpacked, the source archive passes `cmake --workflow
@@ -108,6 +112,20 @@ elseif(CHECK STREQUAL "binary_is_the_install")
   expect_same("${BINARY_NAME} holds other files than an install" "${archived}" "${installed}")
   set(PROGRAM "${check_dir}/unpacked/${BINARY_NAME}/${PROGRAM}")
   include("${RUN_INSTALLED}")
+  if(STATIC_LIBRARY AND OBJDUMP)
+    set(LIBRARY "${check_dir}/unpacked/${BINARY_NAME}/${STATIC_LIBRARY}")
+    include("${SOURCE_DIR}/tests/packaging/machine_code_only.cmake")
+  endif()
+
+elseif(CHECK STREQUAL "lto_consumer")
+  set(check_dir "${check_dir}/${CONSUMER}")
+  unpack("${binary_archive}" "${check_dir}/unpacked")
+  file(REMOVE_RECURSE "${check_dir}/build")
+  run("${CTEST}" --build-and-test "${SOURCE_DIR}/tests/packaging/consumers/installed"
+      "${check_dir}/build" --build-generator "${GENERATOR}" --build-makeprogram "${MAKE_PROGRAM}"
+      --build-config "${CONFIG}" --build-options "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+      "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DCMAKE_PREFIX_PATH=${check_dir}/unpacked/${BINARY_NAME}" "${OPTION}"
+      --test-command "${CTEST}" -C "${CONFIG}" --output-on-failure --no-tests=error)
 
 elseif(CHECK STREQUAL "fetch_content")
   # The source archive by its SHA-256, as the README shows, configured
