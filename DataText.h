@@ -341,14 +341,14 @@ public:
         }
         const auto conversionsStart = it;
         if (it != end && *it != CharT('}') && *it != CharT('%')) {
-            throw std::format_error("a date's format is [[fill]align][width][L][%-conversions]");
+            refuse("a date's format is [[fill]align][width][L][%-conversions]");
         }
         for (; it != end && *it != CharT('}'); ++it) {
             if (*it == CharT('{')) {
-                throw std::format_error("'{' in a date's format");
+                refuse("'{' in a date's format");
             }
             if (*it == CharT('%') && (++it == end || !isConversion(*it))) {
-                throw std::format_error("a date's conversions are %Y %m %d %e %y %C %F %n %t %%");
+                refuse("a date's conversions are %Y %m %d %e %y %C %F %n %t %%");
             }
         }
         conversions_ = {conversionsStart, static_cast<std::size_t>(it - conversionsStart)};
@@ -381,6 +381,14 @@ public:
     }
 
 private:
+    // A format that parse() refuses. Evaluated for a constant format string,
+    // it stops the build, and the compiler's note on this call gives the
+    // message.
+    [[noreturn]] static constexpr void refuse(const char* message)
+    {
+        throw std::format_error(message);
+    }
+
     static constexpr bool isAlign(CharT c)
     {
         return c == CharT('<') || c == CharT('>') || c == CharT('^');
@@ -428,7 +436,7 @@ private:
         }
         if (it == idStart || it == end || *it != CharT('}') ||
             (*idStart == CharT('0') && it - idStart > 1)) {
-            throw std::format_error("a date's width argument is {} or {n}");
+            refuse("a date's width argument is {} or {n}");
         }
         context.check_arg_id(id);
         widthArgument_ = id;

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The data authors
 // SPDX-License-Identifier: MIT
 
-// Must not compile: a date has no hour, and a constant format string is
-// checked as the program compiles.
+// Must not compile: DATA_REFUSED_FORMAT, which the build defines, is a format
+// string that a date refuses, and a constant format string is checked as
+// the program compiles.
 
 #include <format>
 
@@ -10,5 +11,5 @@
 
 int main()
 {
-    return std::format("{:%H}", Data()).empty() ? 1 : 0;
+    return std::format(DATA_REFUSED_FORMAT, Data()).empty() ? 1 : 0;
 }
