@@ -9,9 +9,31 @@
 # environment, as CI services and .ci/run set it, the missing tool stops the
 # configure: CI installs every tool its builds use, and skips nothing.
 
-# data_test_not_here(NAME REASON): NAME is not registered in this build.
+# data_test_not_here(NAME REASON): NAME is not registered in this build. A
+# NAME with * stands for every test it matches.
 function(data_test_not_here name reason)
   message(STATUS "Test ${name} is not registered: ${reason}")
+  set_property(GLOBAL APPEND PROPERTY DATA_TESTS_NOT_HERE "${name}")
+endfunction()
+
+# data_write_test_names(): writes test-names.cmake in the build folder, a
+# CMake script that sets data_registered and data_not_here, the tests this
+# configure registered in every folder and those it said it did not. Called
+# at the end of the configure, when both are known.
+function(data_write_test_names)
+  set(file "${PROJECT_BINARY_DIR}/test-names.cmake")
+  set(registered "")
+  set(folders "${PROJECT_SOURCE_DIR}")
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_directory_property(tests DIRECTORY "${folder}" TESTS)
+    get_directory_property(subfolders DIRECTORY "${folder}" SUBDIRECTORIES)
+    list(APPEND registered ${tests})
+    list(APPEND folders ${subfolders})
+  endwhile()
+  get_property(not_here GLOBAL PROPERTY DATA_TESTS_NOT_HERE)
+  file(WRITE "${file}" "set(data_registered [==[${registered}]==])\n"
+                       "set(data_not_here [==[${not_here}]==])\n")
 endfunction()
 
 # data_test_needs(NAME TOOL PACKAGE): NAME cannot run without TOOL, which
