@@ -9,9 +9,11 @@
 # environment, as CI services and .ci/run set it, the missing tool stops the
 # configure: CI installs every tool its builds use, and skips nothing.
 
-# data_test_not_here(NAME REASON): NAME is not registered in this build. A
-# NAME with * stands for every test it matches.
-function(data_test_not_here name reason)
+# data_test_not_here(NAME REASON...): NAME is not registered in this build,
+# for the REASON that the strings make together. A NAME with * stands for
+# every test it matches.
+function(data_test_not_here name)
+  string(CONCAT reason ${ARGN})
   message(STATUS "Test ${name} is not registered: ${reason}")
   set_property(GLOBAL APPEND PROPERTY DATA_TESTS_NOT_HERE "${name}")
 endfunction()
