@@ -4,8 +4,9 @@
 #ifndef DATA_DATATEXT_H
 #define DATA_DATATEXT_H
 
-// Dates as text: operator<< and operator>> on char and wchar_t streams, and
-// std::formatter where the standard library has <format>.
+// Dates as text: operator<< and operator>> on char and wchar_t streams,
+// to_chars and from_chars on char buffers, and std::formatter where the
+// standard library has <format>.
 //
 // A date's text is its year, month and day in decimal, joined by '-'. Each
 // field is zero-padded to four digits (the year) or two (the month and the
@@ -16,7 +17,9 @@
 // every text one date: reading takes exactly these texts and refuses any
 // other, 2026-2-3, 02026-02-03 and -0000-01-01 among them.
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -24,12 +27,12 @@
 #include <istream>
 #include <ostream>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #if __has_include(<version>)
 #include <version>
 #endif
 #if defined(__cpp_lib_format)
-#include <algorithm>
 #include <format>
 #include <iterator>
 #include <optional>
@@ -54,6 +57,31 @@ constexpr std::string_view kDigitPairs = "00010203040506070809101112131415161718
                                          "25262728293031323334353637383940414243444546474849"
                                          "50515253545556575859606162636465666768697071727374"
                                          "75767778798081828384858687888990919293949596979899";
+
+// The year, the month and the day: how many digits each has at least.
+constexpr std::array<int, 3> kFieldDigits = {kYearDigits, kMonthDigits, kDayDigits};
+
+// What a field's run of digits is, once read whole.
+enum class FieldText { kValue, kNotText, kTooLarge };
+
+// Checks a field that was read as an optional '-' and a run of length
+// digits (at least one) with the given magnitude, which may have wrapped
+// past kMostDigits digits: the field's text has at least the given number
+// of digits, no leading zero beyond them, and no '-' before zero; its value
+// is one that an int32_t holds.
+constexpr FieldText checkField(bool negative, bool leadingZero, int length, std::uint64_t magnitude,
+                               int digits) noexcept
+{
+    if (length < digits || (length > digits && leadingZero)) {
+        return FieldText::kNotText;
+    }
+    // The magnitude of the smallest int32_t is one more than the largest's.
+    const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
+    if (length > kMostDigits || magnitude > limit) {
+        return FieldText::kTooLarge;
+    }
+    return negative && magnitude == 0 ? FieldText::kNotText : FieldText::kValue;
+}
 
 // Up to a date's text, built from the left.
 template <class CharT> class Text {
@@ -171,10 +199,7 @@ public:
             d = digit(next);
         } while (d >= 0);
         next_ = next;
-        // The magnitude of the smallest int32_t is one more than the largest's.
-        const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
-        if (length > kMostDigits || magnitude > limit || length < digits ||
-            (length > digits && leadingZero) || (negative && magnitude == 0)) {
+        if (checkField(negative, leadingZero, length, magnitude, digits) != FieldText::kValue) {
             return false;
         }
         value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
@@ -228,11 +253,10 @@ std::basic_istream<CharT, Traits>& readDate(std::basic_istream<CharT, Traits>& i
     try {
         Reader<CharT, Traits> reader(*in.rdbuf());
         // The year, the month and the day, each after a '-' but the first.
-        constexpr std::array<int, 3> kDigits = {kYearDigits, kMonthDigits, kDayDigits};
         std::array<std::int32_t, 3> fields = {};
         bool read = true;
         for (std::size_t i = 0; read && i < fields.size(); ++i) {
-            read = (i == 0 || reader.take('-')) && reader.field(fields[i], kDigits[i]);
+            read = (i == 0 || reader.take('-')) && reader.field(fields[i], kFieldDigits[i]);
         }
         if (reader.atEnd()) {
             state |= std::ios_base::eofbit;
@@ -250,7 +274,86 @@ std::basic_istream<CharT, Traits>& readDate(std::basic_istream<CharT, Traits>& i
     return in;
 }
 
+// from_chars for a T: the date's text from first, as std::from_chars reads a
+// number (see from_chars below).
+template <class T>
+std::from_chars_result readChars(const char* first, const char* last, T& date) noexcept
+{
+    const auto isDigit = [](char c) {
+        return c >= '0' && c <= '9';
+    };
+    std::array<std::int32_t, 3> fields = {};
+    bool tooLarge = false;
+    const char* at = first;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i != 0) {
+            if (at == last || *at != '-') {
+                return {first, std::errc::invalid_argument};
+            }
+            ++at;
+        }
+        const bool negative = at != last && *at == '-';
+        if (negative) {
+            ++at;
+        }
+        const char* const run = at;
+        std::uint64_t magnitude = 0;
+        for (; at != last && isDigit(*at); ++at) {
+            magnitude = (magnitude * kBase) + static_cast<std::uint64_t>(*at - '0');
+        }
+        if (at == run) {
+            return {first, std::errc::invalid_argument};
+        }
+        switch (checkField(negative, *run == '0', static_cast<int>(at - run), magnitude,
+                           kFieldDigits[i])) {
+        case FieldText::kNotText:
+            return {first, std::errc::invalid_argument};
+        case FieldText::kTooLarge:
+            tooLarge = true;
+            break;
+        case FieldText::kValue:
+            fields[i] = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                                           : static_cast<std::int64_t>(magnitude));
+            break;
+        }
+    }
+    if (tooLarge || !setWhole(date, fields[2], fields[1], fields[0])) {
+        return {at, std::errc::result_out_of_range};
+    }
+    return {at, std::errc{}};
+}
+
 } // namespace data_detail
+
+// Writes the date's text to [first, last), as std::to_chars writes a number:
+// ptr past the text; or value_too_large with ptr == last, and the buffer's
+// contents unspecified, when the text does not fit.
+inline std::to_chars_result to_chars(char* first, char* last, const Data& d) noexcept
+{
+    const data_detail::Text<char> text(d);
+    const std::string_view chars = text.view();
+    if (static_cast<std::size_t>(last - first) < chars.size()) {
+        return {last, std::errc::value_too_large};
+    }
+    return {std::copy(chars.begin(), chars.end(), first), std::errc{}};
+}
+
+// Reads a date's text from [first, last), as std::from_chars reads a number:
+// no white space skipped, exactly the texts that operator>> takes. ptr past
+// the text, d set; or d as it was and, for a text that has not the date's
+// form, invalid_argument with ptr == first, for a field beyond int32_t
+// result_out_of_range with ptr past the text.
+inline std::from_chars_result from_chars(const char* first, const char* last, Data& d) noexcept
+{
+    return data_detail::readChars(first, last, d);
+}
+
+// As for Data, and result_out_of_range too, with ptr past the text, for a
+// date that Sprawdka's setters would not take whole.
+inline std::from_chars_result from_chars(const char* first, const char* last, Sprawdka& s) noexcept
+{
+    return data_detail::readChars(first, last, s);
+}
 
 // Writes the date's text, padded as the stream's width and fill say.
 template <class CharT, class Traits>

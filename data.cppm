@@ -27,6 +27,8 @@ export using ::operator>=;
 export using ::operator<=>;
 export using ::operator<<;
 export using ::operator>>;
+export using ::to_chars;
+export using ::from_chars;
 
 // Which parts this build has, as the macros say it to header users.
 export using ::dataHasChronoCalendar;

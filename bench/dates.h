@@ -5,11 +5,15 @@
 #define BENCH_DATES_H
 
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 constexpr int kDates = 1'000'000;
+
+// A date's line, "YYYY-MM-DD\n", for the dates below.
+constexpr std::size_t kLineSize = 11;
 
 // The same pseudo-random dates in every program, day 1-31, month 1-12 and
 // year 1-9999, each made by make(day, month, year).
@@ -75,9 +79,9 @@ inline char* writeDate(char* out, std::int32_t dzien, std::int32_t miesiac, std:
 inline std::string datesText()
 {
     std::string text;
-    text.reserve(std::size_t{kDates} * 11);
+    text.reserve(std::size_t{kDates} * kLineSize);
     makeDates([&](std::int32_t dzien, std::int32_t miesiac, std::int32_t rok) {
-        char line[11];
+        char line[kLineSize];
         char* end = writeDate(line, dzien, miesiac, rok);
         *end++ = '\n';
         text.append(line, end);

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 // Reads any bytes as a date, into a Data and a Sprawdka, from char and
-// wchar_t streams, and holds each read to a second statement of the text's
-// rule, written on strings rather than numbers: whether the text is taken,
-// the fields, and how far the reader went. A date that is read prints a
-// text that reads back as the same date; a text that is refused leaves the
-// date as it was; a Sprawdka takes exactly the dates whose fields its
-// setters accept.
+// wchar_t streams and with from_chars, and holds each read to a second
+// statement of the text's rule, written on strings rather than numbers:
+// whether the text is taken, the fields, how far the reader went, and
+// from_chars's error. A date that is read prints a text that reads back as
+// the same date; a text that is refused leaves the date as it was; a
+// Sprawdka takes exactly the dates whose fields its setters accept.
 
 #include <array>
 #include <cstddef>
@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "Data.h"
 #include "DataText.h"
@@ -44,23 +45,77 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// A field's text: at least `width` digits, none of them a leading zero
-// beyond the width, within int32_t (compared as digit strings), and no '-'
-// before a zero.
-bool isFieldText(std::string_view sign, std::string_view digits, std::size_t width)
+// A field's form: at least `width` digits, none of them a leading zero
+// beyond the width, and no '-' before a zero.
+bool isFieldForm(std::string_view sign, std::string_view digits, std::size_t width)
 {
     if (digits.size() < width || (digits.size() > width && digits.front() == '0')) {
         return false;
     }
+    return sign.empty() || digits.find_first_not_of('0') != std::string_view::npos;
+}
+
+// Within int32_t, compared as digit strings.
+bool fitsInt32(std::string_view sign, std::string_view digits)
+{
     const std::size_t first = digits.find_first_not_of('0');
     const std::string_view significant =
         first == std::string_view::npos ? std::string_view() : digits.substr(first);
-    if (!sign.empty() && significant.empty()) {
-        return false;
-    }
     const std::string_view largest = sign.empty() ? "2147483647" : "2147483648";
     return significant.size() < largest.size() ||
            (significant.size() == largest.size() && significant <= largest);
+}
+
+bool isFieldText(std::string_view sign, std::string_view digits, std::size_t width)
+{
+    return isFieldForm(sign, digits, width) && fitsInt32(sign, digits);
+}
+
+// from_chars's rule: no white space skipped; every field of the date's form
+// and within int32_t, or invalid_argument with nothing consumed when one is
+// not of the form, result_out_of_range past the text when all are but one
+// is beyond int32_t.
+std::errc charsByTheRule(std::string_view text, Outcome& outcome)
+{
+    constexpr std::array<std::size_t, 3> kWidths = {4, 2, 2};
+    std::array<long, 3> fields = {};
+    bool fits = true;
+    std::size_t at = 0;
+    outcome = Outcome();
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (k > 0) {
+            if (at == text.size() || text[at] != '-') {
+                return std::errc::invalid_argument;
+            }
+            ++at;
+        }
+        const std::size_t signStart = at;
+        if (at < text.size() && text[at] == '-') {
+            ++at;
+        }
+        const std::size_t digitsStart = at;
+        while (at < text.size() && isDigit(text[at])) {
+            ++at;
+        }
+        const std::string_view sign = text.substr(signStart, digitsStart - signStart);
+        const std::string_view digits = text.substr(digitsStart, at - digitsStart);
+        if (!isFieldForm(sign, digits, kWidths[k])) {
+            return std::errc::invalid_argument;
+        }
+        if (!fitsInt32(sign, digits)) {
+            fits = false;
+            continue;
+        }
+        fields[k] = std::stol(std::string(text.substr(signStart, at - signStart)));
+    }
+    outcome.consumed = at;
+    if (!fits) {
+        return std::errc::result_out_of_range;
+    }
+    outcome.taken = true;
+    outcome.date = Data(static_cast<std::int32_t>(fields[2]), static_cast<std::int32_t>(fields[1]),
+                        static_cast<std::int32_t>(fields[0]));
+    return std::errc{};
 }
 
 Outcome byTheRule(std::string_view text)
@@ -129,6 +184,19 @@ template <class CharT, class T> Outcome byTheReader(const std::string& text, con
     return outcome;
 }
 
+// Reads text with from_chars into a T that holds before, and checks that an
+// error left it be.
+template <class T> std::errc byFromChars(const std::string& text, const T& before, Outcome& outcome)
+{
+    T date = before;
+    const std::from_chars_result r = from_chars(text.data(), text.data() + text.size(), date);
+    outcome.taken = r.ec == std::errc{};
+    outcome.date = date;
+    outcome.consumed = static_cast<std::size_t>(r.ptr - text.data());
+    require(outcome.taken || date == before);
+    return r.ec;
+}
+
 bool sameOutcome(const Outcome& a, const Outcome& b)
 {
     return a.taken == b.taken && a.consumed == b.consumed && (!a.taken || a.date == b.date);
@@ -160,5 +228,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const Outcome asSprawdka = byTheReader<char>(text, Sprawdka(0, 13, -5));
     require(asSprawdka.taken == settersTakeIt && asSprawdka.consumed == rule.consumed);
     require(!settersTakeIt || asSprawdka.date == rule.date);
+
+    // from_chars, by its own rule; into a Sprawdka, a date its setters would
+    // not take whole is out of range past the text.
+    Outcome charsRule;
+    const std::errc charsError = charsByTheRule(text, charsRule);
+    Outcome charsData;
+    require(byFromChars(text, Data(7, 8, 9), charsData) == charsError);
+    require(sameOutcome(charsData, charsRule));
+    Outcome charsSprawdka;
+    const std::errc sprawdkaError = byFromChars(text, Sprawdka(0, 13, -5), charsSprawdka);
+    read = charsRule.date;
+    const bool settersTakeChars = charsRule.taken && inRange(read.podajDzien(), 31) &&
+                                  inRange(read.podajMiesiac(), 12) &&
+                                  inRange(read.podajRok(), 9999);
+    require(sprawdkaError ==
+            (charsRule.taken && !settersTakeChars ? std::errc::result_out_of_range : charsError));
+    require(charsSprawdka.consumed == charsRule.consumed &&
+            charsSprawdka.taken == settersTakeChars);
+    require(!settersTakeChars || charsSprawdka.date == charsRule.date);
     return 0;
 }

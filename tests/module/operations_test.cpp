@@ -1,9 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The data authors
 // SPDX-License-Identifier: MIT
 
+#include <charconv>
 #include <compare>
+#include <cstddef>
 #include <functional>
 #include <sstream>
+#include <string_view>
+#include <system_error>
 #include <unordered_set>
 #if __has_include(<version>)
 #include <version>
@@ -38,6 +42,16 @@ TEST(ImportedOperations, PrintAndRead)
     EXPECT_TRUE(text >> s);
     EXPECT_EQ(s, Data(22, 12, 2026));
     EXPECT_FALSE(text >> s);
+    EXPECT_EQ(s, Data(22, 12, 2026));
+}
+
+TEST(ImportedOperations, ToAndFromChars)
+{
+    char buffer[16];
+    const std::to_chars_result end = to_chars(buffer, buffer + sizeof buffer, Data(22, 12, 2026));
+    EXPECT_EQ(std::string_view(buffer, static_cast<std::size_t>(end.ptr - buffer)), "2026-12-22");
+    Sprawdka s;
+    EXPECT_EQ(from_chars(buffer, end.ptr, s).ec, std::errc{});
     EXPECT_EQ(s, Data(22, 12, 2026));
 }
 
