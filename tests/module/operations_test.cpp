@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The data authors
 // SPDX-License-Identifier: MIT
 
+#include <array>
 #include <charconv>
 #include <compare>
 #include <cstddef>
@@ -47,9 +48,11 @@ TEST(ImportedOperations, PrintAndRead)
 
 TEST(ImportedOperations, ToAndFromChars)
 {
-    char buffer[16];
-    const std::to_chars_result end = to_chars(buffer, buffer + sizeof buffer, Data(22, 12, 2026));
-    EXPECT_EQ(std::string_view(buffer, static_cast<std::size_t>(end.ptr - buffer)), "2026-12-22");
+    std::array<char, 16> buffer{};
+    const std::to_chars_result end =
+        to_chars(buffer.data(), buffer.data() + buffer.size(), Data(22, 12, 2026));
+    EXPECT_EQ(std::string_view(buffer.data(), static_cast<std::size_t>(end.ptr - buffer.data())),
+              "2026-12-22");
     Sprawdka s;
     EXPECT_EQ(from_chars(buffer, end.ptr, s).ec, std::errc{});
     EXPECT_EQ(s, Data(22, 12, 2026));
