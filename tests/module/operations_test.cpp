@@ -54,7 +54,7 @@ TEST(ImportedOperations, ToAndFromChars)
     EXPECT_EQ(std::string_view(buffer.data(), static_cast<std::size_t>(end.ptr - buffer.data())),
               "2026-12-22");
     Sprawdka s;
-    EXPECT_EQ(from_chars(buffer, end.ptr, s).ec, std::errc{});
+    EXPECT_EQ(from_chars(buffer.data(), end.ptr, s).ec, std::errc{});
     EXPECT_EQ(s, Data(22, 12, 2026));
 }
 
