@@ -89,24 +89,46 @@ INSTANTIATE_TEST_SUITE_P(Conversions, DateFormatConversions,
                                          Formatted{"{:%e|%y|%C}", Data(-3, 1, -101), "-3|01|-2"},
                                          Formatted{"{:L%F}", Data(22, 12, 2026), "2026-12-22"}));
 
+// The message of the format_error that formatting d with format throws, or
+// "no error".
+template <class... Args> std::string refusal(std::string_view format, const Args&... args)
+{
+    try {
+        static_cast<void>(std::vformat(format, std::make_format_args(args...)));
+    } catch (const std::format_error& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+constexpr std::string_view kNotADateFormat =
+    "a date's format is [[fill]align][width][L][%-conversions]";
+constexpr std::string_view kNoSuchConversion =
+    "a date's conversions are %Y %m %d %e %y %C %F %n %t %%";
+
 // Precision, type letters, the zero flag and conversions a date has no field for
-// are errors; a constant format string says so as it compiles (see the
-// test format.refused_at_compile_time).
+// are errors, each with the message that names its fault; a constant format
+// string says so as it compiles (see the test format.refused_at_compile_time).
 TEST(DateFormat, RefusesWhatADateHasNot)
 {
     const Data d(22, 12, 2026);
-    for (const std::string_view format : {"{:.3}", "{:s}", "{:012}", "{:%H}", "{:%D}", "{:%}",
-                                          "{:%Y{}", "{:>%Y x}}", "{:{<5}", "{:>{}}", "{:%Ey}"}) {
-        EXPECT_THROW(static_cast<void>(std::vformat(format, std::make_format_args(d))),
-                     std::format_error)
-            << format;
-    }
     const std::string_view notAWidth = "12";
-    EXPECT_THROW(static_cast<void>(std::vformat("{:{}}", std::make_format_args(d, notAWidth))),
-                 std::format_error);
     const int negative = -1;
-    EXPECT_THROW(static_cast<void>(std::vformat("{:{}}", std::make_format_args(d, negative))),
-                 std::format_error);
+    EXPECT_EQ(refusal("{:.3}", d), kNotADateFormat);
+    EXPECT_EQ(refusal("{:s}", d), kNotADateFormat);
+    EXPECT_EQ(refusal("{:012}", d), kNotADateFormat);
+    EXPECT_EQ(refusal("{:%H}", d), kNoSuchConversion);
+    EXPECT_EQ(refusal("{:%D}", d), kNoSuchConversion);
+    EXPECT_EQ(refusal("{:%}", d), kNoSuchConversion);
+    EXPECT_EQ(refusal("{:%Ey}", d), kNoSuchConversion);
+    EXPECT_EQ(refusal("{:%Y{}", d), "'{' in a date's format");
+    EXPECT_EQ(refusal("{:{<5}", d), "a date's width argument is {} or {n}");
+    EXPECT_EQ(refusal("{:>{}}", d), "a date's width is no integer");
+    EXPECT_EQ(refusal("{:{}}", d, notAWidth), "a date's width is no integer");
+    EXPECT_EQ(refusal("{:{}}", d, negative), "a date's width is negative");
+    // A '}' that ends the date's format early: the standard library's own
+    // error, in its own words.
+    EXPECT_NE(refusal("{:>%Y x}}", d), "no error");
 }
 
 #if DATA_HAS_CHRONO_CALENDAR && (defined(_LIBCPP_VERSION) || __cpp_lib_chrono >= 201907L)

@@ -93,8 +93,11 @@ TEST_P(DateText, PrintsAndReadsBack)
     EXPECT_EQ(textOf<char>(c.date), c.text);
     EXPECT_EQ(textOf<wchar_t>(c.date), widen<wchar_t>(c.text));
 
-    for (const Read& r :
-         {readText<char>(c.text, Data(9, 9, 9)), readText<wchar_t>(c.text, Data(9, 9, 9))}) {
+    const std::array<std::pair<const char*, Read>, 2> reads = {
+        {{"char stream", readText<char>(c.text, Data(9, 9, 9))},
+         {"wchar_t stream", readText<wchar_t>(c.text, Data(9, 9, 9))}}};
+    for (const auto& [stream, r] : reads) {
+        SCOPED_TRACE(stream);
         EXPECT_TRUE(r.read);
         EXPECT_EQ(r.date, c.date);
         EXPECT_EQ(r.state, std::ios_base::eofbit);
@@ -162,18 +165,24 @@ TEST_P(BadText, FailsAndLeavesTheDateAsItWas)
 {
     const Refused c = GetParam();
     const Sprawdka outOfRange(0, 13, -5);
-    const std::array<Read, 4> reads = {
-        readText<char>(c.text, Data(15, 6, 2000)), readText<wchar_t>(c.text, Data(15, 6, 2000)),
-        readText<char>(c.text, Sprawdka(15, 6, 2000)), readText<char>(c.text, outOfRange)};
-    for (const Read& r : reads) {
-        EXPECT_FALSE(r.read);
-        EXPECT_TRUE(r.state & std::ios_base::failbit);
-        EXPECT_EQ(r.rest, c.rest);
+    struct Case {
+        const char* what;
+        Read read;
+        Data before;
+    };
+    const std::array<Case, 4> reads = {
+        {{"Data, char stream", readText<char>(c.text, Data(15, 6, 2000)), Data(15, 6, 2000)},
+         {"Data, wchar_t stream", readText<wchar_t>(c.text, Data(15, 6, 2000)), Data(15, 6, 2000)},
+         {"Sprawdka 2000-06-15, char stream", readText<char>(c.text, Sprawdka(15, 6, 2000)),
+          Data(15, 6, 2000)},
+         {"Sprawdka -0005-13-00, char stream", readText<char>(c.text, outOfRange), outOfRange}}};
+    for (const Case& r : reads) {
+        SCOPED_TRACE(r.what);
+        EXPECT_FALSE(r.read.read);
+        EXPECT_TRUE(r.read.state & std::ios_base::failbit);
+        EXPECT_EQ(r.read.rest, c.rest);
+        EXPECT_EQ(r.read.date, r.before);
     }
-    EXPECT_EQ(reads[0].date, Data(15, 6, 2000));
-    EXPECT_EQ(reads[1].date, Data(15, 6, 2000));
-    EXPECT_EQ(reads[2].date, Data(15, 6, 2000));
-    EXPECT_EQ(reads[3].date, outOfRange);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,6 +228,7 @@ TEST_P(SprawdkaText, TakesOnlyWhatItsSettersTake)
     const Read asData = readText<char>(c.text, Data());
     ASSERT_TRUE(asData.read);
     for (const Sprawdka& before : {Sprawdka(15, 6, 2000), Sprawdka(0, 13, -5)}) {
+        SCOPED_TRACE(testing::Message() << "starting from " << Data(before));
         const Read r = readText<char>(c.text, before);
         EXPECT_EQ(r.read, c.accepted);
         EXPECT_EQ(r.date, c.accepted ? asData.date : before);
