@@ -25,6 +25,7 @@
 #include <exception>
 #include <ios>
 #include <istream>
+#include <locale>
 #include <ostream>
 #include <string_view>
 #include <system_error>
@@ -165,13 +166,34 @@ public:
     }
 
     // Takes the next character if it is c.
-    bool take(char c)
+    bool take(CharT c)
     {
-        if (atEnd() || !Traits::eq(Traits::to_char_type(next_), CharT(c))) {
+        if (atEnd() || !Traits::eq(Traits::to_char_type(next_), c)) {
             return false;
         }
         next_ = buffer_.snextc();
         return true;
+    }
+
+    // Takes the next character if it is white space in ctype's sense.
+    bool takeSpace(const std::ctype<CharT>& ctype)
+    {
+        if (atEnd() || !ctype.is(std::ctype_base::space, Traits::to_char_type(next_))) {
+            return false;
+        }
+        next_ = buffer_.snextc();
+        return true;
+    }
+
+    // Takes the next character if it is a decimal digit, and gives its
+    // value, or -1.
+    int takeDigit()
+    {
+        const int d = digit(next_);
+        if (d >= 0) {
+            next_ = buffer_.snextc();
+        }
+        return d;
     }
 
     // Reads a field: an optional '-' and a run of digits, all of which it
@@ -262,6 +284,382 @@ std::basic_istream<CharT, Traits>& readDate(std::basic_istream<CharT, Traits>& i
             state |= std::ios_base::eofbit;
         }
         if (!read || !setWhole(date, fields[2], fields[1], fields[0])) {
+            state |= std::ios_base::failbit;
+        }
+    } catch (...) {
+        failedWithException(in, std::current_exception());
+        return in;
+    }
+    if (state != std::ios_base::goodbit) {
+        in.setstate(state);
+    }
+    return in;
+}
+
+// ---- Reading by a format ---------------------------------------------------
+
+// The letter of a conversion that a date's format has, as a char, or '\0'.
+template <class CharT> constexpr char conversionLetter(CharT c) noexcept
+{
+    switch (c) {
+    case CharT('Y'):
+        return 'Y';
+    case CharT('m'):
+        return 'm';
+    case CharT('d'):
+        return 'd';
+    case CharT('e'):
+        return 'e';
+    case CharT('y'):
+        return 'y';
+    case CharT('C'):
+        return 'C';
+    case CharT('F'):
+        return 'F';
+    case CharT('n'):
+        return 'n';
+    case CharT('t'):
+        return 't';
+    case CharT('%'):
+        return '%';
+    default:
+        return '\0';
+    }
+}
+
+// Whether c is a space of the format: ' ', '\t', '\n', '\v', '\f' or '\r'.
+template <class CharT> constexpr bool isFormatSpace(CharT c) noexcept
+{
+    return c == CharT(' ') || (c >= CharT('\t') && c <= CharT('\r'));
+}
+
+// The fields that a format names, as bits. %Y names the year's century and
+// its last two digits at once, as %C and %y do between them.
+enum : unsigned {
+    kNamesCentury = 1U,
+    kNamesYearOfCentury = 2U,
+    kNamesYear = kNamesCentury | kNamesYearOfCentury,
+    kNamesMonth = 4U,
+    kNamesDay = 8U,
+    kNamesDate = kNamesYear | kNamesMonth | kNamesDay,
+};
+
+constexpr unsigned namedBy(char letter) noexcept
+{
+    switch (letter) {
+    case 'Y':
+        return kNamesYear;
+    case 'm':
+        return kNamesMonth;
+    case 'd':
+    case 'e':
+        return kNamesDay;
+    case 'C':
+        return kNamesCentury;
+    case 'y':
+        return kNamesYearOfCentury;
+    case 'F':
+        return kNamesDate;
+    default:
+        return 0U;
+    }
+}
+
+// The digits that a numeric conversion reads when it follows another with
+// nothing between them: exactly as many as it writes for the dates of
+// Sprawdka's ranges. 0 for a letter that is no numeric conversion.
+constexpr int adjacentDigits(char letter) noexcept
+{
+    switch (letter) {
+    case 'Y':
+        return kYearDigits;
+    case 'm':
+    case 'd':
+    case 'e':
+    case 'y':
+    case 'C':
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+// Reads the fields of a date from a stream buffer as a format says, each
+// conversion exactly as the formatter writes it.
+template <class CharT, class Traits> class FormatReader {
+public:
+    FormatReader(Reader<CharT, Traits>& reader, const std::ios_base& stream)
+        : reader_(reader), stream_(stream)
+    {
+    }
+
+    // Reads what format says; false at the first character that does not
+    // match it, where the reader stops, at a conversion that a date has not
+    // or that names a field again, or at the end of a format that does not
+    // name the whole date. The year is named by %Y, or by %C and %y
+    // together; the month by %m; the day by %d or %e; all three by %F.
+    bool read(const CharT* format)
+    {
+        for (const CharT* at = format; *at != CharT(); ++at) {
+            if (*at != CharT('%')) {
+                if (!isFormatSpace(*at)) {
+                    if (!reader_.take(*at)) {
+                        return false;
+                    }
+                    continue;
+                }
+                while (reader_.takeSpace(ctype())) {
+                }
+                continue;
+            }
+            ++at;
+            const char letter = conversionLetter(*at);
+            if (!name(letter)) {
+                return false;
+            }
+            bool read = true;
+            switch (letter) {
+            case '%':
+                read = reader_.take(CharT('%'));
+                break;
+            case 'n':
+                read = reader_.takeSpace(ctype());
+                break;
+            case 't':
+                reader_.takeSpace(ctype());
+                break;
+            case 'F':
+                read = reader_.field(rok_, kYearDigits) && reader_.take('-') &&
+                       reader_.field(miesiac_, kMonthDigits) && reader_.take('-') &&
+                       reader_.field(dzien_, kDayDigits);
+                break;
+            default:
+                if (at[1] != CharT('%') || adjacentDigits(conversionLetter(at[2])) == 0) {
+                    read = readAlone(letter);
+                    break;
+                }
+                // This conversion, and those that follow it with nothing
+                // between them: five at most, as none names a field twice.
+                std::array<char, kMostAdjacent> letters = {letter};
+                std::size_t count = 1;
+                while (at[1] == CharT('%') && adjacentDigits(conversionLetter(at[2])) != 0) {
+                    at += 2;
+                    if (!name(conversionLetter(*at))) {
+                        return false;
+                    }
+                    letters[count++] = conversionLetter(*at);
+                }
+                read = readRun(letters, count);
+                break;
+            }
+            if (!read) {
+                return false;
+            }
+        }
+        return named_ == kNamesDate;
+    }
+
+    // Stores the fields read into date through T's setters when they keep
+    // all three; false, with date as it was, otherwise, or when %C and %y
+    // name a year that an int32_t does not hold.
+    template <class T> bool store(T& date) const
+    {
+        std::int64_t year = rok_;
+        if (hasCentury_) {
+            // %C is the floored century, %y the magnitude of the year's
+            // remainder by 100: year -1 is century -1, year 01.
+            constexpr std::int64_t kCentury = 100;
+            year =
+                (std::int64_t{century_} * kCentury) +
+                (century_ < 0 && yearOfCentury_ != 0 ? kCentury - yearOfCentury_ : yearOfCentury_);
+            if (year < INT32_MIN || year > INT32_MAX) {
+                return false;
+            }
+        }
+        return setWhole(date, dzien_, miesiac_, static_cast<std::int32_t>(year));
+    }
+
+private:
+    static constexpr std::size_t kMostAdjacent = 5;
+
+    // Notes the fields that the conversion letter names: false for a letter
+    // that is no conversion of a date's, or one that names a field again.
+    bool name(char letter)
+    {
+        const unsigned names = namedBy(letter);
+        if (letter == '\0' || (named_ & names) != 0) {
+            return false;
+        }
+        named_ |= names;
+        return true;
+    }
+
+    // The stream's white space, asked for only by a format that has some.
+    const std::ctype<CharT>& ctype()
+    {
+        if (ctype_ == nullptr) {
+            ctype_ = &std::use_facet<std::ctype<CharT>>(stream_.getloc());
+        }
+        return *ctype_;
+    }
+
+    // A conversion with none beside it: %Y, %m and %d read as the date's
+    // text reads its fields.
+    bool readAlone(char letter)
+    {
+        switch (letter) {
+        case 'Y':
+            return reader_.field(rok_, kYearDigits);
+        case 'm':
+            return reader_.field(miesiac_, kMonthDigits);
+        case 'd':
+            return reader_.field(dzien_, kDayDigits);
+        default:
+            return readRun({letter}, 1);
+        }
+    }
+
+    // Reads a run of digits for the conversions letters[0, count): all but
+    // the first take exactly their adjacentDigits() from its end, the first
+    // takes the rest, with a '-' before it where its field may be negative,
+    // and a space before it for %e's one-digit day.
+    bool readRun(const std::array<char, kMostAdjacent>& letters, std::size_t count)
+    {
+        const char first = letters[0];
+        std::uint64_t laterPower = 1;
+        for (std::size_t i = 1; i < count; ++i) {
+            for (int k = 0; k < adjacentDigits(letters[i]); ++k) {
+                laterPower *= kBase;
+            }
+        }
+        const bool spaced = first == 'e' && reader_.take(' ');
+        const bool negative = first != 'y' && !spaced && reader_.take('-');
+        // The first field's digits, and the last digits of the run, which
+        // the later fields take, as a number below laterPower.
+        std::uint64_t magnitude = 0;
+        int length = 0;
+        bool leadingZero = false;
+        std::uint64_t later = 0;
+        std::uint64_t laterSeen = 1;
+        for (int d = reader_.takeDigit(); d >= 0; d = reader_.takeDigit()) {
+            const auto digit = static_cast<std::uint64_t>(d);
+            if (laterSeen < laterPower) {
+                later = (later * kBase) + digit;
+                laterSeen *= kBase;
+                continue;
+            }
+            // The later fields' digits are all seen: the oldest of them, or
+            // this digit when there are none, goes to the first field.
+            std::uint64_t oldest = digit;
+            if (laterPower != 1) {
+                const std::uint64_t top = laterPower / kBase;
+                oldest = later / top;
+                later = ((later % top) * kBase) + digit;
+            }
+            leadingZero = length == 0 ? oldest == 0 : leadingZero;
+            magnitude = (magnitude * kBase) + oldest;
+            ++length;
+        }
+        if (length == 0 || laterSeen < laterPower) {
+            return false;
+        }
+        if (!keepFirst(first, negative, spaced, leadingZero, length, magnitude)) {
+            return false;
+        }
+        for (std::size_t i = count; i-- > 1;) {
+            std::uint64_t power = 1;
+            for (int k = 0; k < adjacentDigits(letters[i]); ++k) {
+                power *= kBase;
+            }
+            const auto value = static_cast<std::int32_t>(later % power);
+            later /= power;
+            if (letters[i] == 'e' && value < static_cast<std::int32_t>(kBase)) {
+                return false; // %e writes a one-digit day after a space
+            }
+            keep(letters[i], value);
+        }
+        return true;
+    }
+
+    // Checks the first field of a run, as its conversion writes it, and keeps it.
+    bool keepFirst(char letter, bool negative, bool spaced, bool leadingZero, int length,
+                   std::uint64_t magnitude)
+    {
+        int digits = letter == 'Y' ? kYearDigits : 2;
+        if (letter == 'e' || (letter == 'C' && negative)) {
+            digits = 1;
+        }
+        if (checkField(negative, leadingZero, length, magnitude, digits) != FieldText::kValue) {
+            return false;
+        }
+        const auto value =
+            static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                               : static_cast<std::int64_t>(magnitude));
+        // %e: a space before a day of one digit, and only then.
+        constexpr std::int32_t kLargestYearOfCentury = 99;
+        const bool oneDigitDay = value >= 0 && value < static_cast<std::int32_t>(kBase);
+        if ((letter == 'e' && spaced != oneDigitDay) ||
+            (letter == 'y' && value > kLargestYearOfCentury)) {
+            return false;
+        }
+        keep(letter, value);
+        return true;
+    }
+
+    void keep(char letter, std::int32_t value)
+    {
+        switch (letter) {
+        case 'Y':
+            rok_ = value;
+            break;
+        case 'm':
+            miesiac_ = value;
+            break;
+        case 'C':
+            century_ = value;
+            hasCentury_ = true;
+            break;
+        case 'y':
+            yearOfCentury_ = value;
+            break;
+        default: // 'd', 'e'
+            dzien_ = value;
+            break;
+        }
+    }
+
+    Reader<CharT, Traits>& reader_;
+    const std::ios_base& stream_;
+    const std::ctype<CharT>* ctype_ = nullptr;
+    unsigned named_ = 0;
+    std::int32_t rok_ = 0;
+    std::int32_t miesiac_ = 0;
+    std::int32_t dzien_ = 0;
+    std::int32_t century_ = 0;
+    std::int32_t yearOfCentury_ = 0;
+    bool hasCentury_ = false;
+};
+
+// from_stream for a T (see from_stream below): as readDate reads, in one
+// sentry that skips nothing, the date stored only when the whole format is
+// read and kept by T's setters, the state set once.
+template <class CharT, class Traits, class T>
+std::basic_istream<CharT, Traits>& readFormatted(std::basic_istream<CharT, Traits>& in,
+                                                 const CharT* format, T& date)
+{
+    const typename std::basic_istream<CharT, Traits>::sentry sentry(in, true);
+    if (!sentry) {
+        return in;
+    }
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    try {
+        Reader<CharT, Traits> reader(*in.rdbuf());
+        FormatReader<CharT, Traits> fields(reader, in);
+        const bool read = fields.read(format);
+        if (reader.atEnd()) {
+            state |= std::ios_base::eofbit;
+        }
+        if (!read || !fields.store(date)) {
             state |= std::ios_base::failbit;
         }
     } catch (...) {
@@ -394,6 +792,39 @@ template <class CharT, class Traits>
 std::basic_istream<CharT, Traits>& operator>>(std::basic_istream<CharT, Traits>& in, Sprawdka& s)
 {
     return data_detail::readDate(in, s);
+}
+
+// Reads a date as format says, as std::chrono::from_stream reads a
+// year_month_day: no white space skipped before it; a space in the format
+// matches any white space, none included, %n one white-space character and
+// %t one or none; %% and any other character match themselves. Each
+// conversion reads exactly what the formatter writes: %Y four digits at
+// least, %m and %d two, zero-padded with no other leading zero, led by a
+// '-' when negative, never for zero; %e a space and the digit of a day 0-9,
+// otherwise as %d; %F as %Y-%m-%d; %C the floored century, two digits at
+// least (one after a '-'), and %y the year's last two digits, which name
+// the year together. Conversions with nothing between them (%Y%m%d) split a
+// run of digits: each but the first takes exactly its digits (four for %Y,
+// two for the others), the first takes the rest. A format that does not name
+// each field once, or names what a date has not (%H, %y without %C), is
+// refused as a text that does not match it is: failbit where the reading
+// stops, never inside a run of digits, and d as it was. Found by argument-dependent
+// lookup, so `in >> std::chrono::parse(format, d)` reads a date too where the
+// standard library has parse.
+template <class CharT, class Traits>
+std::basic_istream<CharT, Traits>& from_stream(std::basic_istream<CharT, Traits>& in,
+                                               const CharT* format, Data& d)
+{
+    return data_detail::readFormatted(in, format, d);
+}
+
+// As for Data, and failbit too for a date that Sprawdka's setters would not
+// take whole.
+template <class CharT, class Traits>
+std::basic_istream<CharT, Traits>& from_stream(std::basic_istream<CharT, Traits>& in,
+                                               const CharT* format, Sprawdka& s)
+{
+    return data_detail::readFormatted(in, format, s);
 }
 
 // Whether dates format with std::format: the standard library's

@@ -29,6 +29,7 @@ export using ::operator<<;
 export using ::operator>>;
 export using ::to_chars;
 export using ::from_chars;
+export using ::from_stream;
 
 // Which parts this build has, as the macros say it to header users.
 export using ::dataHasChronoCalendar;

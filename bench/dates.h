@@ -75,19 +75,27 @@ inline char* writeDate(char* out, std::int32_t dzien, std::int32_t miesiac, std:
     return writePadded(out, dzien, 2);
 }
 
-// The dates above as text, a line each, for the programs that read them.
-inline std::string datesText()
+// The dates above as text, for the programs that read them: a line each,
+// written by write(out, dzien, miesiac, rok), YYYY-MM-DD unless told.
+template <class Write> std::string datesText(Write write)
 {
     std::string text;
     text.reserve(std::size_t{kDates} * kLineSize);
     makeDates([&](std::int32_t dzien, std::int32_t miesiac, std::int32_t rok) {
         char line[kLineSize];
-        char* end = writeDate(line, dzien, miesiac, rok);
+        char* end = write(line, dzien, miesiac, rok);
         *end++ = '\n';
         text.append(line, end);
         return 0;
     });
     return text;
+}
+
+inline std::string datesText()
+{
+    return datesText([](char* out, std::int32_t dzien, std::int32_t miesiac, std::int32_t rok) {
+        return writeDate(out, dzien, miesiac, rok);
+    });
 }
 
 #endif // BENCH_DATES_H

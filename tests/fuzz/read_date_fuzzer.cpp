@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 
 // Reads any bytes as a date, into a Data and a Sprawdka, from char and
-// wchar_t streams and with from_chars, and holds each read to a second
-// statement of the text's rule, written on strings rather than numbers:
-// whether the text is taken, the fields, how far the reader went, and
-// from_chars's error. A date that is read prints a text that reads back as
-// the same date; a text that is refused leaves the date as it was; a
-// Sprawdka takes exactly the dates whose fields its setters accept.
+// wchar_t streams (with >> and with from_stream's %F) and with from_chars,
+// and holds each read to a second statement of the text's rule, written on
+// strings rather than numbers: whether the text is taken, the fields, how
+// far the reader went, and from_chars's error. A date that is read prints a
+// text that reads back as the same date; a text that is refused leaves the
+// date as it was; a Sprawdka takes exactly the dates whose fields its
+// setters accept.
 
 #include <array>
 #include <cstddef>
@@ -184,6 +185,22 @@ template <class CharT, class T> Outcome byTheReader(const std::string& text, con
     return outcome;
 }
 
+// Reads text with from_stream and format into a T that holds before, and
+// checks that a refused text left it be.
+template <class CharT, class T>
+Outcome byFormat(const std::string& text, const CharT* format, const T& before)
+{
+    std::basic_istringstream<CharT> in(std::basic_string<CharT>(text.begin(), text.end()));
+    T date = before;
+    Outcome outcome;
+    outcome.taken = static_cast<bool>(from_stream(in, format, date));
+    outcome.date = date;
+    in.clear();
+    outcome.consumed = static_cast<std::size_t>(in.tellg());
+    require(outcome.taken || date == before);
+    return outcome;
+}
+
 // Reads text with from_chars into a T that holds before, and checks that an
 // error left it be.
 template <class T> std::errc byFromChars(const std::string& text, const T& before, Outcome& outcome)
@@ -228,6 +245,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const Outcome asSprawdka = byTheReader<char>(text, Sprawdka(0, 13, -5));
     require(asSprawdka.taken == settersTakeIt && asSprawdka.consumed == rule.consumed);
     require(!settersTakeIt || asSprawdka.date == rule.date);
+
+    // from_stream with %F, or the same spelt out, reads what the rule
+    // reads, with no white space skipped before the date.
+    Outcome unskipped;
+    if (text.empty() || std::string_view(" \t\n\v\f\r").find(text[0]) == std::string_view::npos) {
+        unskipped = rule;
+    }
+    require(sameOutcome(byFormat<char>(text, "%F", Data(7, 8, 9)), unskipped));
+    require(sameOutcome(byFormat<wchar_t>(text, L"%Y-%m-%d", Data(7, 8, 9)), unskipped));
 
     // from_chars, by its own rule; into a Sprawdka, a date its setters would
     // not take whole is out of range past the text.

@@ -58,6 +58,14 @@ TEST(ImportedOperations, ToAndFromChars)
     EXPECT_EQ(s, Data(22, 12, 2026));
 }
 
+TEST(ImportedOperations, FromStream)
+{
+    std::istringstream text("22.12.2026");
+    Sprawdka s;
+    EXPECT_TRUE(from_stream(text, "%d.%m.%Y", s));
+    EXPECT_EQ(s, Data(22, 12, 2026));
+}
+
 #if defined(__cpp_lib_format)
 TEST(ImportedOperations, Format)
 {

@@ -9,14 +9,17 @@
 
 #if defined(__cpp_lib_format)
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <format>
 #include <limits>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -129,6 +132,53 @@ TEST(DateFormat, RefusesWhatADateHasNot)
     // A '}' that ends the date's format early: the standard library's own
     // error, in its own words.
     EXPECT_NE(refusal("{:>%Y x}}", d), "no error");
+}
+
+// Whatever the formatter writes for a date with a format, from_stream reads
+// back with the same format as the same date, on char and wchar_t streams:
+// any values for formats whose conversions stand apart, and for %C%y; where
+// conversions split a run of digits, the later ones values that fit their
+// digits.
+TEST(DateFromStream, ReadsBackWhatTheFormatterWrites)
+{
+    std::mt19937 random(20261217); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
+    std::uniform_int_distribution<std::int32_t> any(kMin, std::numeric_limits<std::int32_t>::max());
+    std::uniform_int_distribution<std::int32_t> small(-120, 120);
+    std::uniform_int_distribution<std::int32_t> twoDigits(0, 99);
+    std::uniform_int_distribution<std::int32_t> fourDigits(0, 9999);
+    const auto pick = [&](int kind) {
+        return kind == 0 ? any(random) : kind == 1 ? small(random) : twoDigits(random);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int kind = i % 3;
+        const Data anyDate(pick(kind), pick(kind), pick(kind));
+        const Data fitting(twoDigits(random), twoDigits(random),
+                           kind == 0 ? pick(0) : fourDigits(random));
+        const std::array<std::pair<std::string_view, Data>, 8> cases = {{
+            {"%F", anyDate},
+            {"%d.%m.%Y", anyDate},
+            {"%e %m %Y", anyDate},
+            {"%m/%d/%Y%n", anyDate},
+            {"%C%y-%m-%d", anyDate},
+            {"%Y%%%m%t%d", anyDate},
+            {"%Y%m%d", fitting},
+            {"%d%m%Y", Data(pick(kind), twoDigits(random), fourDigits(random))},
+        }};
+        for (const auto& [format, date] : cases) {
+            const std::string text =
+                std::vformat("{:" + std::string(format) + "}", std::make_format_args(date));
+            SCOPED_TRACE(testing::Message() << format << " wrote \"" << text << '"');
+            std::istringstream in(text);
+            Data read(7, 8, 9);
+            EXPECT_TRUE(from_stream(in, std::string(format).c_str(), read));
+            EXPECT_EQ(read, date);
+            std::wistringstream wide(std::wstring(text.begin(), text.end()));
+            const std::wstring wideFormat(format.begin(), format.end());
+            Data wideRead(7, 8, 9);
+            EXPECT_TRUE(from_stream(wide, wideFormat.c_str(), wideRead));
+            EXPECT_EQ(wideRead, date);
+        }
+    }
 }
 
 #if DATA_HAS_CHRONO_CALENDAR && (defined(_LIBCPP_VERSION) || __cpp_lib_chrono >= 201907L)

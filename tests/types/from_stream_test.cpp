@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
+// from_stream: a date read as a format says, each conversion exactly as the
+// formatter writes it.
+
+#include <array>
+#include <ios>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "Data.h"
+#include "DataText.h"
+#include "Sprawdka.h"
+
+namespace {
+
+// What from_stream did: the date after it, the stream's state, whether an
+// exception came, and the text left unread.
+struct Outcome {
+    Data date;
+    std::ios_base::iostate state;
+    bool threw;
+    std::string rest;
+};
+
+template <class CharT, class T>
+Outcome readAs(const std::string& format, const std::string& text, const T& before,
+               std::ios_base::iostate mask = std::ios_base::goodbit)
+{
+    std::basic_istringstream<CharT> in(std::basic_string<CharT>(text.begin(), text.end()));
+    in.exceptions(mask);
+    const std::basic_string<CharT> wideFormat(format.begin(), format.end());
+    T date = before;
+    bool threw = false;
+    try {
+        from_stream(in, wideFormat.c_str(), date);
+    } catch (const std::ios_base::failure&) {
+        threw = true;
+    }
+    const std::ios_base::iostate state = in.rdstate();
+    in.exceptions(std::ios_base::goodbit);
+    in.clear();
+    std::string rest;
+    for (CharT c = 0; in.get(c);) {
+        rest += static_cast<char>(c);
+    }
+    return {date, state, threw, rest};
+}
+
+// A format, a text, the date it reads as (none: refused), and what is left.
+struct Case {
+    std::string format;
+    std::string text;
+    std::optional<Data> date;
+    std::string rest;
+
+    friend std::ostream& operator<<(std::ostream& out, const Case& c)
+    {
+        return out << '"' << c.format << "\" on \"" << c.text << '"';
+    }
+};
+
+class DateFromStream : public testing::TestWithParam<Case> {};
+
+// On char and wchar_t streams alike: the date read, or failbit and the date
+// as it was; the same text left.
+TEST_P(DateFromStream, ReadsWhatTheFormatSays)
+{
+    const Case c = GetParam();
+    const Data before(15, 6, 2000);
+    const std::array<std::pair<const char*, Outcome>, 2> reads = {
+        {{"char stream", readAs<char>(c.format, c.text, before)},
+         {"wchar_t stream", readAs<wchar_t>(c.format, c.text, before)}}};
+    for (const auto& [stream, r] : reads) {
+        SCOPED_TRACE(stream);
+        EXPECT_EQ(r.date, c.date.value_or(before));
+        EXPECT_EQ((r.state & std::ios_base::failbit) != 0, !c.date.has_value());
+        EXPECT_EQ(r.rest, c.rest);
+    }
+}
+
+const Data kChristmas(25, 12, 2026);
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, DateFromStream,
+    testing::Values(
+        Case{"%d.%m.%Y", "25.12.2026", kChristmas, ""},
+        Case{"%d.%m.%Y", "25.12.2026 rest", kChristmas, " rest"},
+        Case{"%d.%m.%Y", "-05.13.-0001", Data(-5, 13, -1), ""},
+        Case{"%d.%m.%Y", "01.01.10000", Data(1, 1, 10000), ""},
+        Case{"%F", "2026-12-25", kChristmas, ""}, Case{"%m/%d/%Y", "12/25/2026", kChristmas, ""},
+        Case{"%%%Y%%%m%%%d", "%2026%12%25", kChristmas, ""},
+        Case{"%e %m %Y", " 5 01 2026", Data(5, 1, 2026), ""},
+        Case{"%e %m %Y", "25 12 2026", kChristmas, ""},
+        Case{"%C%y-%m-%d", "2026-12-25", kChristmas, ""},
+        Case{"%C %y %m %d", "-1 01 12 25", Data(25, 12, -1), ""},
+        Case{"%C %y %m %d", "-2 99 12 25", Data(25, 12, -199), ""},
+        Case{"%C %y %m %d", "-1 00 12 25", Data(25, 12, -100), ""},
+        // Conversions side by side split a run of digits: the last take
+        // their digits, the first the rest.
+        Case{"%Y%m%d", "20261225", kChristmas, ""},
+        Case{"%Y%m%d", "120261225;", Data(25, 12, 12026), ";"},
+        Case{"%Y%m%d", "-00011225", Data(25, 12, -1), ""},
+        Case{"%d%m%Y", "25122026", kChristmas, ""},
+        Case{"%y%C-%m-%d", "2620-12-25", kChristmas, ""},
+        // White space: a space in the format takes any, none included; %n
+        // one character of it, %t one or none; nothing before the date.
+        Case{"%Y %m %d", "2026 \t\n12  25", kChristmas, ""},
+        Case{"%Y %m %d", "20261225", std::nullopt, ""},
+        Case{"%Y %m%n%d", "2026-12 25", Data(25, -12, 2026), ""},
+        Case{"%Y-%m%n%d", "2026-12\n25", kChristmas, ""},
+        Case{"%Y-%m%n%d", "2026-1225", std::nullopt, ""},
+        Case{"%Y-%m%t%d", "2026-12\t25", kChristmas, ""},
+        Case{"%Y-%m%t-%d", "2026-12-25", kChristmas, ""},
+        Case{"%F", " 2026-12-25", std::nullopt, " 2026-12-25"},
+        Case{" %F", "  2026-12-25", kChristmas, ""},
+        // Not what the formatter writes: refused where the text stops
+        // matching, never inside a run of digits.
+        Case{"%d.%m.%Y", "6.1.2026", std::nullopt, ".1.2026"},
+        Case{"%d.%m.%Y", "25.12.26", std::nullopt, ""},
+        Case{"%d.%m.%Y", "25.12.02026", std::nullopt, ""},
+        Case{"%d.%m.%Y", "-00.12.2026", std::nullopt, ".12.2026"},
+        Case{"%d.%m.%Y", "25-12-2026", std::nullopt, "-12-2026"},
+        Case{"%d.%m.%Y", "25.12.", std::nullopt, ""},
+        Case{"%d.%m.%Y", "25.12.2147483648", std::nullopt, ""},
+        Case{"%d.%m.%Y", "25.12.99999999999999999999x", std::nullopt, "x"},
+        Case{"%e %m %Y", "5 01 2026", std::nullopt, " 01 2026"},
+        Case{"%e %m %Y", "05 01 2026", std::nullopt, " 01 2026"},
+        Case{"%e %m %Y", " 25 12 2026", std::nullopt, " 12 2026"},
+        Case{"%C %y %m %d", "20 126 12 25", std::nullopt, " 12 25"},
+        Case{"%C %y %m %d", "-01 01 12 25", std::nullopt, " 01 12 25"},
+        Case{"%C%y-%m-%d", "2147483647-01-01", Data(1, 1, 2147483647), ""},
+        Case{"%C%y-%m-%d", "2147483648-01-01", std::nullopt, ""},
+        Case{"%Y%m%d", "2026125", std::nullopt, ""}, Case{"%Y%m%d", "12-25", std::nullopt, "-25"},
+        // Formats that do not name the whole date, or name what it has not:
+        // refused where that shows, at the end or at the conversion.
+        Case{"%d.%m", "25.12", std::nullopt, ""}, Case{"%y-%m-%d", "26-12-25", std::nullopt, ""},
+        Case{"%C-%m-%d", "20-12-25", std::nullopt, ""},
+        Case{"%Y %C%y-%m-%d", "2026 2026-12-25", std::nullopt, "2026-12-25"},
+        Case{"%C%y %Y-%m-%d", "2026 2026-12-25", std::nullopt, "2026-12-25"},
+        Case{"%F %d", "2026-12-25 25", std::nullopt, "25"},
+        Case{"%Y%m%d%e", "2026122525", std::nullopt, "2026122525"},
+        Case{"%H %F", "1 2026-12-25", std::nullopt, "1 2026-12-25"},
+        Case{"%F%", "2026-12-25%", std::nullopt, "%"}));
+
+// A Sprawdka takes what its setters take whole, and refuses the rest after
+// reading it, whatever it held.
+TEST(SprawdkaFromStream, TakesOnlyWhatItsSettersTake)
+{
+    for (const Sprawdka& before : {Sprawdka(15, 6, 2000), Sprawdka(0, 13, -5)}) {
+        SCOPED_TRACE(testing::Message() << "starting from " << Data(before));
+        for (const char* text : {"32.12.2026", "25.13.2026", "25.12.10000", "25.12.0000"}) {
+            const Outcome r = readAs<char>("%d.%m.%Y", text, before);
+            EXPECT_EQ(r.date, before) << text;
+            EXPECT_TRUE(r.state & std::ios_base::failbit) << text;
+            EXPECT_EQ(r.rest, "") << text;
+        }
+        EXPECT_EQ(readAs<char>("%d.%m.%Y", "31.02.9999", before).date, Data(31, 2, 9999));
+    }
+}
+
+// The exception mask changes only whether from_stream throws: the state,
+// the date and the text left are those seen without it.
+TEST(DateFromStream, MaskChangesNothingButWhetherItThrows)
+{
+    for (const auto& [format, text] :
+         std::array<std::pair<const char*, const char*>, 4>{{{"%d.%m.%Y", "25.12.2026"},
+                                                             {"%d.%m.%Y", "25.12."},
+                                                             {"%d.%m.%Y", "6.1.2026"},
+                                                             {"%d.%m", "25.12"}}}) {
+        const Outcome plain = readAs<char>(format, text, Data(15, 6, 2000));
+        for (const std::ios_base::iostate mask :
+             {std::ios_base::failbit, std::ios_base::eofbit, std::ios_base::badbit}) {
+            SCOPED_TRACE(testing::Message() << format << " on \"" << text << "\", mask " << mask);
+            const Outcome masked = readAs<char>(format, text, Data(15, 6, 2000), mask);
+            EXPECT_EQ(masked.date, plain.date);
+            EXPECT_EQ(masked.state, plain.state);
+            EXPECT_EQ(masked.rest, plain.rest);
+            EXPECT_EQ(masked.threw, (plain.state & mask) != 0);
+        }
+    }
+}
+
+// At the end of the text: eofbit, with failbit when the date was cut short.
+TEST(DateFromStream, EndOfTextSetsEofbit)
+{
+    EXPECT_EQ(readAs<char>("%d.%m.%Y", "25.12.2026", Data()).state, std::ios_base::eofbit);
+    EXPECT_EQ(readAs<char>("%d.%m.%Y", "25.12", Data()).state,
+              std::ios_base::eofbit | std::ios_base::failbit);
+    EXPECT_EQ(readAs<char>("%d.%m.%Y", "25.12.2026.", Data()).state, std::ios_base::goodbit);
+}
+
+} // namespace
