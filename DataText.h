@@ -398,7 +398,9 @@ public:
     // or that names a field again, or at the end of a format that does not
     // name the whole date. The year is named by %Y, or by %C and %y
     // together; the month by %m; the day by %d or %e; all three by %F.
-    bool read(const CharT* format)
+    // One loop over the format, each character dispatched in place: split
+    // into calls, it reads a date 4% slower (bench/).
+    bool read(const CharT* format) // NOLINT(readability-function-cognitive-complexity)
     {
         for (const CharT* at = format; *at != CharT(); ++at) {
             if (*at != CharT('%')) {

@@ -23,8 +23,8 @@ namespace {
 // the text lie before ptr.
 struct Parsed {
     std::string text;
-    std::errc ec;
-    std::size_t consumed;
+    std::errc ec{};
+    std::size_t consumed = 0;
 
     friend std::ostream& operator<<(std::ostream& out, const Parsed& c)
     {

@@ -24,8 +24,8 @@ namespace {
 // exception came, and the text left unread.
 struct Outcome {
     Data date;
-    std::ios_base::iostate state;
-    bool threw;
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    bool threw = false;
     std::string rest;
 };
 

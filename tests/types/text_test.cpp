@@ -166,7 +166,7 @@ TEST_P(BadText, FailsAndLeavesTheDateAsItWas)
     const Refused c = GetParam();
     const Sprawdka outOfRange(0, 13, -5);
     struct Case {
-        const char* what;
+        const char* what = "";
         Read read;
         Data before;
     };
