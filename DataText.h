@@ -419,25 +419,25 @@ public:
             if (!name(letter)) {
                 return false;
             }
-            bool read = true;
+            bool matched = true;
             switch (letter) {
             case '%':
-                read = reader_.take(CharT('%'));
+                matched = reader_.take(CharT('%'));
                 break;
             case 'n':
-                read = reader_.takeSpace(ctype());
+                matched = reader_.takeSpace(ctype());
                 break;
             case 't':
                 reader_.takeSpace(ctype());
                 break;
             case 'F':
-                read = reader_.field(rok_, kYearDigits) && reader_.take('-') &&
-                       reader_.field(miesiac_, kMonthDigits) && reader_.take('-') &&
-                       reader_.field(dzien_, kDayDigits);
+                matched = reader_.field(rok_, kYearDigits) && reader_.take('-') &&
+                          reader_.field(miesiac_, kMonthDigits) && reader_.take('-') &&
+                          reader_.field(dzien_, kDayDigits);
                 break;
             default:
                 if (at[1] != CharT('%') || adjacentDigits(conversionLetter(at[2])) == 0) {
-                    read = readAlone(letter);
+                    matched = readAlone(letter);
                     break;
                 }
                 // This conversion, and those that follow it with nothing
@@ -451,10 +451,10 @@ public:
                     }
                     letters[count++] = conversionLetter(*at);
                 }
-                read = readRun(letters, count);
+                matched = readRun(letters, count);
                 break;
             }
-            if (!read) {
+            if (!matched) {
                 return false;
             }
         }
