@@ -60,9 +60,20 @@ struct Case {
     std::optional<Data> date;
     std::string rest;
 
+    // White space written as escapes, so that a test's name stays one line.
     friend std::ostream& operator<<(std::ostream& out, const Case& c)
     {
-        return out << '"' << c.format << "\" on \"" << c.text << '"';
+        out << '"' << c.format << "\" on \"";
+        for (const char ch : c.text) {
+            if (ch == '\t') {
+                out << "\\t";
+            } else if (ch == '\n') {
+                out << "\\n";
+            } else {
+                out << ch;
+            }
+        }
+        return out << '"';
     }
 };
 
@@ -105,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Conversions side by side split a run of digits: the last take
         // their digits, the first the rest.
         Case{"%Y%m%d", "20261225", kChristmas, ""},
-        Case{"%Y%m%d", "120261225;", Data(25, 12, 12026), ";"},
+        Case{"%Y%m%d", "120261225x", Data(25, 12, 12026), "x"},
         Case{"%Y%m%d", "-00011225", Data(25, 12, -1), ""},
         Case{"%d%m%Y", "25122026", kChristmas, ""},
         Case{"%y%C-%m-%d", "2620-12-25", kChristmas, ""},
