@@ -25,7 +25,7 @@ if(NOT data_cmake_dir)
 endif()
 
 install(
-  FILES Data.h Sprawdka.h DataText.h DataChrono.h
+  FILES ${data_headers}
   DESTINATION "${data_include_dir}"
   COMPONENT data_Development)
 

@@ -4,8 +4,8 @@
 # Builds each target of CASES, a list of TARGET FORMAT MESSAGE, in the build
 # folder BINARY_DIR (configuration CONFIG). Each must fail to compile, the
 # compiler giving MESSAGE as the value that the date's formatter refuses its
-# FORMAT with: clang's note shows the call as refuse(&"MESSAGE"[0]), GCC's as
-# refuse(((const char*)"MESSAGE")).
+# FORMAT with: clang's note shows the call as refuse(&"MESSAGE"[0]), GCC
+# quotes its line, refuse("MESSAGE").
 set(failures "")
 while(CASES)
   list(POP_FRONT CASES target format message)
@@ -17,7 +17,7 @@ while(CASES)
   string(REGEX REPLACE "([][+.*?()^$|\\{}])" "\\\\\\1" pattern "${message}")
   if(NOT failed)
     string(APPEND failures "${format} compiled; it should be refused with \"${message}\"\n")
-  elseif(NOT output MATCHES "refuse\\((&|\\(\\(const char\\*\\))\"${pattern}\"")
+  elseif(NOT output MATCHES "refuse\\(&?\"${pattern}\"")
     string(APPEND failures "${format} was not refused with \"${message}\":\n${output}\n")
   else()
     message(STATUS "${format}: refused with \"${message}\"")

@@ -1,18 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The data authors
 // SPDX-License-Identifier: MIT
 
-// std::format of dates, where the standard library has <format>.
+// Formatting dates: with std::format where the standard library has
+// <format>, and, built with DATA_TEST_FMT, the same cases with {fmt}, whose
+// suites' names start with Fmt.
 
 #if __has_include(<version>)
 #include <version>
 #endif
 
-#if defined(__cpp_lib_format)
+#if defined(DATA_TEST_FMT) || defined(__cpp_lib_format)
 
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <format>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -22,6 +23,11 @@
 #include <utility>
 #include <vector>
 
+#if defined(__cpp_lib_format)
+#include <format>
+#endif
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "Data.h"
@@ -29,32 +35,62 @@
 #include "DataText.h"
 #include "Sprawdka.h"
 
+#if defined(DATA_TEST_FMT)
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include "DataFmt.h"
+
+namespace lib = fmt;
+#define DATA_SUITE(name) Fmt##name
+#else
+namespace lib = std;
+#define DATA_SUITE(name) name
+#endif
+// INSTANTIATE_TEST_SUITE_P with the suite's name expanded.
+#define DATA_INSTANTIATE(prefix, suite, ...) INSTANTIATE_TEST_SUITE_P(prefix, suite, __VA_ARGS__)
+
 namespace {
+
+// format with args, on either character type.
+template <class CharT, class... Args>
+std::basic_string<CharT> vformatted(std::basic_string_view<CharT> format, const Args&... args)
+{
+#if defined(DATA_TEST_FMT)
+    return fmt::vformat(fmt::basic_string_view<CharT>(format.data(), format.size()),
+                        fmt::make_format_args<fmt::buffer_context<CharT>>(args...));
+#else
+    if constexpr (std::is_same_v<CharT, char>) {
+        return std::vformat(format, std::make_format_args(args...));
+    } else {
+        return std::vformat(format, std::make_wformat_args(args...));
+    }
+#endif
+}
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-TEST(DateFormat, GivesTheTextOfOperatorOut)
+TEST(DATA_SUITE(DateFormat), GivesTheTextOfOperatorOut)
 {
-    EXPECT_EQ(std::format("{}", Data(22, 12, 2026)), "2026-12-22");
-    EXPECT_EQ(std::format("[{}]", Sprawdka(100, 13, -5)), "[-0005-13-100]");
-    EXPECT_EQ(std::format(L"{}", Data(kMin, 0, 3)), L"0003-00--2147483648");
+    EXPECT_EQ(lib::format("{}", Data(22, 12, 2026)), "2026-12-22");
+    EXPECT_EQ(lib::format("[{}]", Sprawdka(100, 13, -5)), "[-0005-13-100]");
+    EXPECT_EQ(lib::format(L"{}", Data(kMin, 0, 3)), L"0003-00--2147483648");
 }
 
 // Fill, align and width pad the date as they pad a string, left-aligned
 // unless told; the width may come from an argument.
-TEST(DateFormat, PadsAsAString)
+TEST(DATA_SUITE(DateFormat), PadsAsAString)
 {
     const Data d(22, 12, 2026);
     const std::string text = "2026-12-22";
     const int width = 14;
-    for (const std::string_view format : {"{:14}", "{:<14}", "{:>14}", "{:*^14}", "{:é^13}", "{:5}",
-                                          "{:<}", "{:{}}", "{:_>{}}", "{0:{1}}"}) {
-        EXPECT_EQ(std::vformat(format, std::make_format_args(d, width)),
-                  std::vformat(format, std::make_format_args(text, width)))
-            << format;
+    for (const std::string_view format :
+         {"{:14}", "{:<14}", "{:>14}", "{:*^14}", "{:é^13}", "{:\xf0\x9f\x98\x80^13}", "{:5}",
+          "{:<}", "{:{}}", "{:_>{}}", "{0:{1}}"}) {
+        EXPECT_EQ(vformatted(format, d, width), vformatted(format, text, width)) << format;
     }
-    EXPECT_EQ(std::format(L"{:*>12}", d), L"**2026-12-22");
-    EXPECT_EQ(std::format("{:*>16%d.%m.%Y}", d), "******22.12.2026");
+    EXPECT_EQ(lib::format(L"{:*>12}", d), L"**2026-12-22");
+    EXPECT_EQ(lib::format("{:*>16%d.%m.%Y}", d), "******22.12.2026");
 }
 
 // A format prints its field as the date's text does, whatever its value.
@@ -69,68 +105,105 @@ struct Formatted {
     }
 };
 
-class DateFormatConversions : public testing::TestWithParam<Formatted> {};
+class DATA_SUITE(DateFormatConversions) : public testing::TestWithParam<Formatted> {};
 
-TEST_P(DateFormatConversions, PrintEachField)
+TEST_P(DATA_SUITE(DateFormatConversions), PrintEachField)
 {
     Formatted c = GetParam();
-    EXPECT_EQ(std::vformat(c.format, std::make_format_args(c.date)), c.text);
+    EXPECT_EQ(vformatted(c.format, c.date), c.text);
     const std::wstring wideFormat(c.format.begin(), c.format.end());
     const std::wstring wideText(c.text.begin(), c.text.end());
-    EXPECT_EQ(std::vformat(wideFormat, std::make_wformat_args(c.date)), wideText);
+    EXPECT_EQ(vformatted<wchar_t>(wideFormat, c.date), wideText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Conversions, DateFormatConversions,
-                         testing::Values(Formatted{"{:%d.%m.%Y}", Data(22, 12, 2026), "22.12.2026"},
-                                         Formatted{"{:%F}", Data(1, 2, 3), "0003-02-01"},
-                                         Formatted{"{:%e|%y|%C}", Data(5, 1, 2026), " 5|26|20"},
-                                         Formatted{"{:%%%n%t}", Data(), "%\n\t"},
-                                         Formatted{"{:%d. dzien}", Data(22, 1, 1), "22. dzien"},
-                                         Formatted{"{:%F}", Data(100, 13, -5), "-0005-13-100"},
-                                         Formatted{"{:%d.%m.%Y}", Data(kMin, -1, 12345),
-                                                   "-2147483648.-01.12345"},
-                                         Formatted{"{:%e|%y|%C}", Data(-3, 1, -101), "-3|01|-2"},
-                                         Formatted{"{:L%F}", Data(22, 12, 2026), "2026-12-22"}));
+DATA_INSTANTIATE(Conversions, DATA_SUITE(DateFormatConversions),
+                 testing::Values(Formatted{"{:%d.%m.%Y}", Data(22, 12, 2026), "22.12.2026"},
+                                 Formatted{"{:%F}", Data(1, 2, 3), "0003-02-01"},
+                                 Formatted{"{:%e|%y|%C}", Data(5, 1, 2026), " 5|26|20"},
+                                 Formatted{"{:%%%n%t}", Data(), "%\n\t"},
+                                 Formatted{"{:%d. dzien}", Data(22, 1, 1), "22. dzien"},
+                                 Formatted{"{:%F}", Data(100, 13, -5), "-0005-13-100"},
+                                 Formatted{"{:%d.%m.%Y}", Data(kMin, -1, 12345),
+                                           "-2147483648.-01.12345"},
+                                 Formatted{"{:%e|%y|%C}", Data(-3, 1, -101), "-3|01|-2"},
+                                 Formatted{"{:L%F}", Data(22, 12, 2026), "2026-12-22"}));
 
-// The message of the format_error that formatting d with format throws, or
+// The message of the format_error that formatting with format throws, or
 // "no error".
-template <class... Args> std::string refusal(std::string_view format, const Args&... args)
+template <class CharT, class... Args>
+std::string refusal(std::basic_string_view<CharT> format, const Args&... args)
 {
     try {
-        static_cast<void>(std::vformat(format, std::make_format_args(args...)));
-    } catch (const std::format_error& e) {
+        static_cast<void>(vformatted(format, args...));
+    } catch (const lib::format_error& e) {
         return e.what();
     }
     return "no error";
 }
 
+template <class CharT, class... Args> std::string refusal(const CharT* format, const Args&... args)
+{
+    return refusal(std::basic_string_view<CharT>(format), args...);
+}
+
+// Each spec that a date refuses, with the message that names its fault. A
+// constant format string is refused as it compiles (the test
+// format.refused_at_compile_time).
+struct Refused {
+    std::string_view format;
+    std::string_view message;
+};
+
 constexpr std::string_view kNotADateFormat =
     "a date's format is [[fill]align][width][L][%-conversions]";
-constexpr std::string_view kNoSuchConversion =
-    "a date's conversions are %Y %m %d %e %y %C %F %n %t %%";
+constexpr std::string_view kNotAFill = "a date's fill is one UTF-8 character, not '{' or '}'";
+constexpr std::array<Refused, 24> kRefused = {{
+    {"{:.3}", kNotADateFormat},
+    {"{:s}", kNotADateFormat},
+    {"{:012}", kNotADateFormat},
+    {"{:\xc3\xa9}", kNotADateFormat},
+    {"{:%H}", "a date has no time of day: %H %I %M %S %p %r %R %T %X %c"},
+    {"{:%c}", "a date has no time of day: %H %I %M %S %p %r %R %T %X %c"},
+    {"{:%Z}", "a date has no time zone: %z %Z"},
+    {"{:%B}", "a date formats no names: %a %A %b %B %h %x"},
+    {"{:%D}", "a date formats no weekday, week or day of the year: %u %w %U %V %W %g %G %j %D"},
+    {"{:%Ey}", "a date's conversions take no modifier: %E %O"},
+    {"{:%q}", "a date's conversions are %Y %m %d %e %y %C %F %n %t %%"},
+    {"{:%}", "a '%' ends a date's format"},
+    {"{:%Y{}", "'{' in a date's format"},
+    {"{:{<5}", "a date's width argument is {} or {n}"},
+    {"{:{x}}", "a date's width argument is {} or {n}"},
+    {"{:{01}}", "a date's width argument is {} or {n}"},
+    // Widths and argument ids that would wrap.
+    {"{:2147483648%F}", "a date's width is at most 2147483647"},
+    {"{:18446744073709551632%F}", "a date's width is at most 2147483647"},
+    {"{0:{18446744073709551617}}", "a date's width argument is at most 2147483647"},
+    // Fills that are no UTF-8 character, or would swallow a brace: a
+    // continuation byte alone, a lead byte before too few, an overlong form,
+    // a surrogate.
+    {"{:\x80<15%F}", kNotAFill},
+    {"{:\xf0"
+     "ab}<%F}",
+     kNotAFill},
+    {"{:\xe2\x82}<%F}", kNotAFill},
+    {"{:\xc0\xaf<15}", kNotAFill},
+    {"{:\xed\xa0\x80<15}", kNotAFill},
+}};
 
-// Precision, type letters, the zero flag and conversions a date has no field for
-// are errors, each with the message that names its fault; a constant format
-// string says so as it compiles (see the test format.refused_at_compile_time).
-TEST(DateFormat, RefusesWhatADateHasNot)
+TEST(DATA_SUITE(DateFormat), RefusesWhatADateHasNot)
 {
     const Data d(22, 12, 2026);
+    for (const Refused& c : kRefused) {
+        EXPECT_EQ(refusal(c.format, d), c.message) << "format " << testing::PrintToString(c.format);
+    }
+    EXPECT_EQ(refusal(L"{:\xd800<15}", d), std::string(kNotAFill)) << "a lone surrogate";
     const std::string_view notAWidth = "12";
     const int negative = -1;
-    EXPECT_EQ(refusal("{:.3}", d), kNotADateFormat);
-    EXPECT_EQ(refusal("{:s}", d), kNotADateFormat);
-    EXPECT_EQ(refusal("{:012}", d), kNotADateFormat);
-    EXPECT_EQ(refusal("{:%H}", d), kNoSuchConversion);
-    EXPECT_EQ(refusal("{:%D}", d), kNoSuchConversion);
-    EXPECT_EQ(refusal("{:%}", d), kNoSuchConversion);
-    EXPECT_EQ(refusal("{:%Ey}", d), kNoSuchConversion);
-    EXPECT_EQ(refusal("{:%Y{}", d), "'{' in a date's format");
-    EXPECT_EQ(refusal("{:{<5}", d), "a date's width argument is {} or {n}");
     EXPECT_EQ(refusal("{:>{}}", d), "a date's width is no integer");
     EXPECT_EQ(refusal("{:{}}", d, notAWidth), "a date's width is no integer");
     EXPECT_EQ(refusal("{:{}}", d, negative), "a date's width is negative");
-    // A '}' that ends the date's format early: the standard library's own
-    // error, in its own words.
+    // A '}' that ends the date's format early: the library's own error, in
+    // its own words.
     EXPECT_NE(refusal("{:>%Y x}}", d), "no error");
 }
 
@@ -139,7 +212,7 @@ TEST(DateFormat, RefusesWhatADateHasNot)
 // any values for formats whose conversions stand apart, and for %C%y; where
 // conversions split a run of digits, the later ones values that fit their
 // digits.
-TEST(DateFromStream, ReadsBackWhatTheFormatterWrites)
+TEST(DATA_SUITE(DateFromStream), ReadsBackWhatTheFormatterWrites)
 {
     std::mt19937 random(20261217); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
     std::uniform_int_distribution<std::int32_t> any(kMin, std::numeric_limits<std::int32_t>::max());
@@ -165,8 +238,7 @@ TEST(DateFromStream, ReadsBackWhatTheFormatterWrites)
             {"%d%m%Y", Data(pick(kind), twoDigits(random), fourDigits(random))},
         }};
         for (const auto& [format, date] : cases) {
-            const std::string text =
-                std::vformat("{:" + std::string(format) + "}", std::make_format_args(date));
+            const std::string text = vformatted<char>("{:" + std::string(format) + "}", date);
             SCOPED_TRACE(testing::Message() << format << " wrote \"" << text << '"');
             std::istringstream in(text);
             Data read(7, 8, 9);
@@ -181,7 +253,8 @@ TEST(DateFromStream, ReadsBackWhatTheFormatterWrites)
     }
 }
 
-#if DATA_HAS_CHRONO_CALENDAR && (defined(_LIBCPP_VERSION) || __cpp_lib_chrono >= 201907L)
+#if DATA_HAS_CHRONO_CALENDAR && defined(__cpp_lib_format) &&                                       \
+    (defined(_LIBCPP_VERSION) || __cpp_lib_chrono >= 201907L)
 
 using std::chrono::day;
 using std::chrono::month;
@@ -215,18 +288,18 @@ std::vector<year_month_day> realDates()
 }
 
 // For every real date a date formats as std::chrono formats the same
-// year_month_day. The alignment is given: libc++ right-aligns chrono's types
+// year_month_day with std::format. The alignment is given: libc++ right-aligns chrono's types
 // by default, where the standard left-aligns every type that is no number.
-TEST(DateFormat, AsStdChronoForRealDates)
+TEST(DATA_SUITE(DateFormat), AsStdChronoForRealDates)
 {
     const std::vector<year_month_day> dates = realDates();
     for (const year_month_day& date : dates) {
         const Data d = fromYearMonthDay(date).value();
-        ASSERT_EQ(std::format("{}", d), std::format("{:%F}", date));
-        ASSERT_EQ(std::format("{:%Y %m %d %F %e %y %C %% %n%t|}", d),
+        ASSERT_EQ(lib::format("{}", d), std::format("{:%F}", date));
+        ASSERT_EQ(lib::format("{:%Y %m %d %F %e %y %C %% %n%t|}", d),
                   std::format("{:%Y %m %d %F %e %y %C %% %n%t|}", date));
-        ASSERT_EQ(std::format("{:*<14%d.%m.%Y}", d), std::format("{:*<14%d.%m.%Y}", date));
-        ASSERT_EQ(std::format(L"{:>12%F}", d), std::format(L"{:>12%F}", date));
+        ASSERT_EQ(lib::format("{:*<14%d.%m.%Y}", d), std::format("{:*<14%d.%m.%Y}", date));
+        ASSERT_EQ(lib::format(L"{:>12%F}", d), std::format(L"{:>12%F}", date));
     }
 }
 

@@ -1,0 +1,218 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
+#ifndef DATA_DATACHARS_H
+#define DATA_DATACHARS_H
+
+// A date's text, and to_chars and from_chars on char buffers.
+//
+// A date's text is its year, month and day in decimal, joined by '-'. Each
+// field is zero-padded to four digits (the year) or two (the month and the
+// day), has no other leading zero, and is led by a '-' when negative, never
+// for zero: 2026-12-22, 0003-02-01, 0000-00-00, and for values no calendar
+// has, -0005-13-100 or 2147483647--2147483648-00. For years 0000 to 9999
+// that is ISO 8601's extended calendar date. Every date has one text, and
+// every text one date: reading takes exactly these texts and refuses any
+// other, 2026-2-3, 02026-02-03 and -0000-01-01 among them.
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <system_error>
+
+#include "Data.h"
+#include "Sprawdka.h"
+
+namespace data_detail {
+
+constexpr int kYearDigits = 4;
+constexpr int kMonthDigits = 2;
+constexpr int kDayDigits = 2;
+constexpr std::uint32_t kBase = 10;
+
+// The digits of an int32_t's magnitude, at most.
+constexpr int kMostDigits = 10;
+
+// The decimal digits of 0 to 99, two by two.
+constexpr std::string_view kDigitPairs = "00010203040506070809101112131415161718192021222324"
+                                         "25262728293031323334353637383940414243444546474849"
+                                         "50515253545556575859606162636465666768697071727374"
+                                         "75767778798081828384858687888990919293949596979899";
+
+// The year, the month and the day: how many digits each has at least.
+constexpr std::array<int, 3> kFieldDigits = {kYearDigits, kMonthDigits, kDayDigits};
+
+// What a field's run of digits is, once read whole.
+enum class FieldText { kValue, kNotText, kTooLarge };
+
+// Checks a field that was read as an optional '-' and a run of length
+// digits (at least one) with the given magnitude, which may have wrapped
+// past kMostDigits digits: the field's text has at least the given number
+// of digits, no leading zero beyond them, and no '-' before zero; its value
+// is one that an int32_t holds.
+constexpr FieldText checkField(bool negative, bool leadingZero, int length, std::uint64_t magnitude,
+                               int digits) noexcept
+{
+    if (length < digits || (length > digits && leadingZero)) {
+        return FieldText::kNotText;
+    }
+    // The magnitude of the smallest int32_t is one more than the largest's.
+    const std::uint64_t limit = negative ? 2147483648U : 2147483647U;
+    if (length > kMostDigits || magnitude > limit) {
+        return FieldText::kTooLarge;
+    }
+    return negative && magnitude == 0 ? FieldText::kNotText : FieldText::kValue;
+}
+
+// Up to a date's text, built from the left.
+template <class CharT> class Text {
+public:
+    Text() = default;
+
+    // The date's text.
+    explicit Text(const Data& d)
+    {
+        put(Fields::rok(d), kYearDigits);
+        put(CharT('-'));
+        put(Fields::miesiac(d), kMonthDigits);
+        put(CharT('-'));
+        put(Fields::dzien(d), kDayDigits);
+    }
+
+    void put(CharT c)
+    {
+        chars_[size_++] = c;
+    }
+
+    // Puts value in decimal, zero-padded to digits, led by '-' when
+    // negative. The digits go in from the right, two at a time.
+    void put(std::int32_t value, int digits)
+    {
+        constexpr std::uint32_t kHundred = 100;
+        auto magnitude = static_cast<std::uint32_t>(value);
+        if (value < 0) {
+            put(CharT('-'));
+            magnitude = 0U - magnitude;
+        }
+        int length = 1;
+        for (std::uint32_t power = kBase; length < kMostDigits && magnitude >= power;
+             power *= kBase) {
+            ++length;
+        }
+        const std::size_t start = size_;
+        size_ += static_cast<std::size_t>(length > digits ? length : digits);
+        std::size_t digit = size_;
+        for (; magnitude >= kHundred; magnitude /= kHundred) {
+            const std::size_t pair = std::size_t{2} * (magnitude % kHundred);
+            chars_[--digit] = CharT(kDigitPairs[pair + 1]);
+            chars_[--digit] = CharT(kDigitPairs[pair]);
+        }
+        if (magnitude >= kBase) {
+            const std::size_t pair = std::size_t{2} * magnitude;
+            chars_[--digit] = CharT(kDigitPairs[pair + 1]);
+            chars_[--digit] = CharT(kDigitPairs[pair]);
+        } else {
+            chars_[--digit] = static_cast<CharT>('0' + static_cast<int>(magnitude));
+        }
+        while (digit != start) {
+            chars_[--digit] = CharT('0');
+        }
+    }
+
+    [[nodiscard]] std::basic_string_view<CharT> view() const
+    {
+        return {chars_.data(), size_};
+    }
+
+private:
+    // Three times -2147483648 and two separators.
+    static constexpr std::size_t kCapacity = (3 * (kMostDigits + 1)) + 2;
+    std::array<CharT, kCapacity> chars_;
+    std::size_t size_ = 0;
+};
+
+// from_chars for a T: the date's text from first, as std::from_chars reads a
+// number (see from_chars below).
+template <class T>
+std::from_chars_result readChars(const char* first, const char* last, T& date) noexcept
+{
+    const auto isDigit = [](char c) {
+        return c >= '0' && c <= '9';
+    };
+    std::array<std::int32_t, 3> fields = {};
+    bool tooLarge = false;
+    const char* at = first;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i != 0) {
+            if (at == last || *at != '-') {
+                return {first, std::errc::invalid_argument};
+            }
+            ++at;
+        }
+        const bool negative = at != last && *at == '-';
+        if (negative) {
+            ++at;
+        }
+        const char* const run = at;
+        std::uint64_t magnitude = 0;
+        for (; at != last && isDigit(*at); ++at) {
+            magnitude = (magnitude * kBase) + static_cast<std::uint64_t>(*at - '0');
+        }
+        if (at == run) {
+            return {first, std::errc::invalid_argument};
+        }
+        switch (checkField(negative, *run == '0', static_cast<int>(at - run), magnitude,
+                           kFieldDigits[i])) {
+        case FieldText::kNotText:
+            return {first, std::errc::invalid_argument};
+        case FieldText::kTooLarge:
+            tooLarge = true;
+            break;
+        case FieldText::kValue:
+            fields[i] = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                                           : static_cast<std::int64_t>(magnitude));
+            break;
+        }
+    }
+    if (tooLarge || !setWhole(date, fields[2], fields[1], fields[0])) {
+        return {at, std::errc::result_out_of_range};
+    }
+    return {at, std::errc{}};
+}
+
+} // namespace data_detail
+
+// Writes the date's text to [first, last), as std::to_chars writes a number:
+// ptr past the text; or value_too_large with ptr == last, and the buffer's
+// contents unspecified, when the text does not fit.
+inline std::to_chars_result to_chars(char* first, char* last, const Data& d) noexcept
+{
+    const data_detail::Text<char> text(d);
+    const std::string_view chars = text.view();
+    if (static_cast<std::size_t>(last - first) < chars.size()) {
+        return {last, std::errc::value_too_large};
+    }
+    return {std::copy(chars.begin(), chars.end(), first), std::errc{}};
+}
+
+// Reads a date's text from [first, last), as std::from_chars reads a number:
+// no white space skipped, exactly the texts that operator>> takes. ptr past
+// the text, d set; or d as it was and, for a text that has not the date's
+// form, invalid_argument with ptr == first, for a field beyond int32_t
+// result_out_of_range with ptr past the text.
+inline std::from_chars_result from_chars(const char* first, const char* last, Data& d) noexcept
+{
+    return data_detail::readChars(first, last, d);
+}
+
+// As for Data, and result_out_of_range too, with ptr past the text, for a
+// date that Sprawdka's setters would not take whole.
+inline std::from_chars_result from_chars(const char* first, const char* last, Sprawdka& s) noexcept
+{
+    return data_detail::readChars(first, last, s);
+}
+
+#endif // DATA_DATACHARS_H

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
+#ifndef DATA_DATAFMT_H
+#define DATA_DATAFMT_H
+
+// Dates with {fmt} 9 or later: the spec, the conversions and the output of
+// std::format (DataLayout.h), in C++17 too. Only code that includes this
+// header needs {fmt}; it checks a constant format string at compile time
+// wherever {fmt} checks one.
+
+#include <cstddef>
+#include <iterator>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "Data.h"
+#include "DataLayout.h"
+#include "Sprawdka.h"
+
+namespace data_detail {
+
+template <class CharT> class FmtDateFormatter {
+public:
+    template <class ParseContext>
+    constexpr auto parse(ParseContext& context) -> decltype(context.begin())
+    {
+        return spec_.parse(context);
+    }
+
+    template <class FormatContext>
+    auto format(const Data& d, FormatContext& context) const -> decltype(context.out())
+    {
+        if (!spec_.padded()) {
+            return spec_.write(d, context.out());
+        }
+        std::size_t width = spec_.width();
+        if (spec_.hasWidthArgument()) {
+            width = fmt::visit_format_arg(typename Spec::WidthOf{},
+                                          context.arg(static_cast<int>(spec_.widthArgument())));
+        }
+        // {fmt}'s string formatter pads the text, with the fill, the
+        // alignment and the width given: "*>12".
+        std::basic_string<CharT> padding(spec_.padding());
+        if (width != 0) {
+            const std::string digits = std::to_string(width);
+            padding.append(digits.begin(), digits.end());
+        }
+        fmt::formatter<fmt::basic_string_view<CharT>, CharT> strings;
+        fmt::basic_format_parse_context<CharT> spec(
+            fmt::basic_string_view<CharT>(padding.data(), padding.size()));
+        strings.parse(spec);
+        fmt::basic_memory_buffer<CharT> text;
+        spec_.write(d, std::back_inserter(text));
+        return strings.format(fmt::basic_string_view<CharT>(text.data(), text.size()), context);
+    }
+
+private:
+    using Spec = DateSpec<CharT, fmt::format_error>;
+    Spec spec_;
+};
+
+} // namespace data_detail
+
+template <class CharT> struct fmt::formatter<Data, CharT> : data_detail::FmtDateFormatter<CharT> {
+};
+
+template <class CharT>
+struct fmt::formatter<Sprawdka, CharT> : data_detail::FmtDateFormatter<CharT> {
+};
+
+#endif // DATA_DATAFMT_H

@@ -1,0 +1,430 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
+#ifndef DATA_DATALAYOUT_H
+#define DATA_DATALAYOUT_H
+
+// A date's layout: the conversions that std::format, {fmt} and from_stream
+// take, each with what it writes and reads; the format spec that the
+// formatters parse; and the writer that both formatters share.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+#include "DataChars.h"
+
+namespace data_detail {
+
+// The field that a conversion writes and reads.
+enum class Field { kNone, kYear, kMonth, kDay, kCentury, kYearOfCentury };
+
+// What a conversion is.
+enum class Kind {
+    kField,         // a field in decimal
+    kLayout,        // other conversions, and text between them
+    kChar,          // one character, which it matches when read
+    kSpace,         // one character, which one white-space character matches
+    kOptionalSpace, // one character, which one white-space character or none matches
+};
+
+struct Conversion {
+    char letter;
+    Kind kind;
+    // kField: the field, in decimal, at least width characters: zero-padded
+    // after a '-', or, where signInWidth is set, with the '-' among them and
+    // padded with pad.
+    Field field;
+    int width;
+    char pad;
+    bool signInWidth;
+    // kLayout: the conversions that it stands for; otherwise its character.
+    const char* text;
+};
+
+// The conversions of a date's layout, each what it writes; from_stream reads
+// each as it is written. A field that no calendar has is written by the same
+// rules: %Y of -5 is -0005, %e of -5 is -5.
+inline constexpr std::array<Conversion, 10> kConversions = {{
+    {'Y', Kind::kField, Field::kYear, kYearDigits, '0', false, ""},
+    {'m', Kind::kField, Field::kMonth, kMonthDigits, '0', false, ""},
+    {'d', Kind::kField, Field::kDay, kDayDigits, '0', false, ""},
+    {'e', Kind::kField, Field::kDay, kDayDigits, ' ', true, ""},
+    // The magnitude of the year's remainder by 100.
+    {'y', Kind::kField, Field::kYearOfCentury, 2, '0', false, ""},
+    // The floored century: year -1 is in century -1.
+    {'C', Kind::kField, Field::kCentury, 2, '0', true, ""},
+    {'F', Kind::kLayout, Field::kNone, 0, '\0', false, "%Y-%m-%d"},
+    {'n', Kind::kSpace, Field::kNone, 0, '\0', false, "\n"},
+    {'t', Kind::kOptionalSpace, Field::kNone, 0, '\0', false, "\t"},
+    {'%', Kind::kChar, Field::kNone, 0, '\0', false, "%"},
+}};
+
+// The conversion that letter names, or nullptr.
+template <class CharT> constexpr const Conversion* conversionFor(CharT letter) noexcept
+{
+    for (const Conversion& conversion : kConversions) {
+        if (CharT(conversion.letter) == letter) {
+            return &conversion;
+        }
+    }
+    return nullptr;
+}
+
+// Whether c is a space of a layout: ' ', '\t', '\n', '\v', '\f' or '\r'.
+template <class CharT> constexpr bool isLayoutSpace(CharT c) noexcept
+{
+    return c == CharT(' ') || (c >= CharT('\t') && c <= CharT('\r'));
+}
+
+// The value of a field of d.
+inline std::int32_t fieldOf(const Data& d, Field field) noexcept
+{
+    constexpr std::int32_t kCentury = 100;
+    const std::int32_t rok = Fields::rok(d);
+    switch (field) {
+    case Field::kYear:
+        return rok;
+    case Field::kMonth:
+        return Fields::miesiac(d);
+    case Field::kDay:
+        return Fields::dzien(d);
+    case Field::kCentury:
+        return (rok / kCentury) - (rok % kCentury < 0 ? 1 : 0);
+    case Field::kYearOfCentury:
+        return rok % kCentury < 0 ? -(rok % kCentury) : rok % kCentury;
+    default:
+        return 0;
+    }
+}
+
+// Writes layout, in which '%' and a letter of kConversions is a conversion
+// and every other character itself, for d. Format parsers have checked that
+// a conversion follows each '%'.
+template <class LayoutChar, class CharT, class Out>
+Out writeLayout(const Data& d, const LayoutChar* layout, std::size_t size, Out out)
+{
+    const LayoutChar* const end = layout + size;
+    for (const LayoutChar* at = layout; at != end; ++at) {
+        if (*at != LayoutChar('%')) {
+            *out++ = CharT(*at);
+            continue;
+        }
+        const Conversion& conversion = *conversionFor(*++at);
+        if (conversion.kind == Kind::kLayout) {
+            out = writeLayout<char, CharT>(d, conversion.text,
+                                           std::string_view(conversion.text).size(), out);
+        } else if (conversion.kind != Kind::kField) {
+            *out++ = CharT(conversion.text[0]);
+        } else {
+            const std::int32_t value = fieldOf(d, conversion.field);
+            int digits = conversion.width - (conversion.signInWidth && value < 0 ? 1 : 0);
+            Text<CharT> text;
+            if (conversion.pad != '0') {
+                for (std::int32_t power = 1; --digits > 0;) {
+                    power *= static_cast<std::int32_t>(kBase);
+                    if (value < power) {
+                        text.put(CharT(conversion.pad));
+                    }
+                }
+                digits = 1;
+            }
+            text.put(value, digits);
+            for (const CharT c : text.view()) {
+                *out++ = c;
+            }
+        }
+    }
+    return out;
+}
+
+// The largest width and argument id that a format spec takes, as std::format
+// and {fmt} take them.
+constexpr std::size_t kLargestWidth = 2147483647;
+
+// A date's format spec, as std::format and {fmt} take it for a date, and
+// std::chrono for a year_month_day: fill, align and width as for a string
+// (left-aligned unless told), an optional 'L', which no conversion here
+// heeds, then the layout: conversions among literal text. Without a layout
+// a date formats as its text. Error is the exception that a refused spec
+// throws: evaluated for a constant format string, the throw stops the
+// build, and the compiler's note on refuse() gives the message.
+template <class CharT, class Error> class DateSpec {
+public:
+    // Parses the spec from context's begin() to its '}', and returns where
+    // it stops.
+    template <class Context> constexpr auto parse(Context& context) -> decltype(context.begin())
+    {
+        auto it = context.begin();
+        const auto end = context.end();
+        const auto fillStart = it;
+        const std::ptrdiff_t fill = fillUnits(it, end);
+        if (fill != 0 && end - it > fill && isAlign(it[fill])) {
+            it += fill + 1;
+        } else if (it != end && isAlign(*it)) {
+            ++it;
+        } else if (fill == 0 && it != end && static_cast<std::uint32_t>(*it) > kLargestAscii) {
+            refuse("a date's fill is one UTF-8 character, not '{' or '}'");
+        }
+        padding_ = view(fillStart, it);
+        if (it != end && *it == CharT('{')) {
+            it = parseWidthArgument(context, it + 1);
+        } else if (it != end && *it >= CharT('1') && *it <= CharT('9')) {
+            it = parseNumber(it, end, width_);
+            if (width_ > kLargestWidth) {
+                refuse("a date's width is at most 2147483647");
+            }
+        }
+        if (it != end && *it == CharT('L')) {
+            ++it;
+        }
+        const auto layoutStart = it;
+        if (it != end && *it != CharT('}') && *it != CharT('%')) {
+            refuse("a date's format is [[fill]align][width][L][%-conversions]");
+        }
+        for (; it != end && *it != CharT('}'); ++it) {
+            if (*it == CharT('{')) {
+                refuse("'{' in a date's format");
+            }
+            if (*it == CharT('%') && (++it == end || conversionFor(*it) == nullptr)) {
+                refuseConversion(it == end || *it == CharT('}') ? CharT() : *it);
+            }
+        }
+        layout_ = view(layoutStart, it);
+        return it;
+    }
+
+    // Fill and align as the spec gives them: the start of a string's spec.
+    [[nodiscard]] std::basic_string_view<CharT> padding() const
+    {
+        return padding_;
+    }
+
+    // The width, or 0 where the spec gives none or takes it from an argument.
+    [[nodiscard]] std::size_t width() const
+    {
+        return width_;
+    }
+
+    [[nodiscard]] bool hasWidthArgument() const
+    {
+        return hasWidthArgument_;
+    }
+
+    [[nodiscard]] std::size_t widthArgument() const
+    {
+        return widthArgument_;
+    }
+
+    [[nodiscard]] bool padded() const
+    {
+        return !padding_.empty() || width_ != 0 || hasWidthArgument_;
+    }
+
+    // Writes d as the layout says.
+    template <class Out> Out write(const Data& d, Out out) const
+    {
+        if (layout_.empty()) {
+            const Text<CharT> text(d);
+            for (const CharT c : text.view()) {
+                *out++ = c;
+            }
+            return out;
+        }
+        return writeLayout<CharT, CharT>(d, layout_.data(), layout_.size(), out);
+    }
+
+    // The value of a width argument: a non-negative integer.
+    struct WidthOf {
+        template <class Value> std::size_t operator()(Value value) const
+        {
+            if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, bool> &&
+                          !std::is_same_v<Value, CharT>) {
+                if constexpr (std::is_signed_v<Value>) {
+                    if (value < 0) {
+                        throw Error("a date's width is negative");
+                    }
+                }
+                return static_cast<std::size_t>(value);
+            } else {
+                throw Error("a date's width is no integer");
+            }
+        }
+    };
+
+private:
+    static constexpr std::uint32_t kLargestAscii = 0x7F;
+
+    [[noreturn]] static constexpr void refuse(const char* message)
+    {
+        throw Error(message);
+    }
+
+    // Refuses a '%' before letter, or at the end (letter '\0'), each with a message that
+    // names the letter among those like it.
+    [[noreturn]] static constexpr void refuseConversion(CharT letter)
+    {
+        switch (letter) {
+        case CharT('H'):
+        case CharT('I'):
+        case CharT('M'):
+        case CharT('S'):
+        case CharT('p'):
+        case CharT('r'):
+        case CharT('R'):
+        case CharT('T'):
+        case CharT('X'):
+        case CharT('c'):
+            refuse("a date has no time of day: %H %I %M %S %p %r %R %T %X %c");
+        case CharT('z'):
+        case CharT('Z'):
+            refuse("a date has no time zone: %z %Z");
+        case CharT('a'):
+        case CharT('A'):
+        case CharT('b'):
+        case CharT('B'):
+        case CharT('h'):
+        case CharT('x'):
+            refuse("a date formats no names: %a %A %b %B %h %x");
+        case CharT('u'):
+        case CharT('w'):
+        case CharT('U'):
+        case CharT('V'):
+        case CharT('W'):
+        case CharT('g'):
+        case CharT('G'):
+        case CharT('j'):
+        case CharT('D'):
+            refuse("a date formats no weekday, week or day of the year: "
+                   "%u %w %U %V %W %g %G %j %D");
+        case CharT('E'):
+        case CharT('O'):
+            refuse("a date's conversions take no modifier: %E %O");
+        case CharT():
+            refuse("a '%' ends a date's format");
+        default:
+            refuse("a date's conversions are %Y %m %d %e %y %C %F %n %t %%");
+        }
+    }
+
+    static constexpr bool isAlign(CharT c)
+    {
+        return c == CharT('<') || c == CharT('>') || c == CharT('^');
+    }
+
+    template <class Iterator>
+    static constexpr std::basic_string_view<CharT> view(Iterator first, Iterator last)
+    {
+        if (first == last) {
+            return {};
+        }
+        return {std::addressof(*first), static_cast<std::size_t>(last - first)};
+    }
+
+    // The code units of the character that starts at it, when it is a valid
+    // fill: one UTF-8 character for char, UTF-16 where wchar_t has 16 bits,
+    // UTF-32 otherwise; not '{' nor '}'. 0 for none.
+    template <class Iterator> static constexpr std::ptrdiff_t fillUnits(Iterator it, Iterator end)
+    {
+        if (it == end || *it == CharT('{') || *it == CharT('}')) {
+            return 0;
+        }
+        const auto unit = static_cast<std::uint32_t>(*it);
+        if constexpr (sizeof(CharT) == 1) {
+            constexpr std::uint32_t kByte = 0xFFU;
+            const auto lead = unit & kByte;
+            // The lead byte gives the length and the range of the second
+            // byte, which excludes overlong forms, surrogates and code points
+            // beyond U+10FFFF; later bytes are 80 to BF.
+            std::ptrdiff_t length = 1;
+            std::uint32_t low = 0x80U;
+            std::uint32_t high = 0xBFU;
+            if (lead <= kLargestAscii) {
+                return 1;
+            }
+            if (lead >= 0xC2U && lead <= 0xDFU) {
+                length = 2;
+            } else if (lead >= 0xE0U && lead <= 0xEFU) {
+                length = 3;
+                low = lead == 0xE0U ? 0xA0U : low;
+                high = lead == 0xEDU ? 0x9FU : high;
+            } else if (lead >= 0xF0U && lead <= 0xF4U) {
+                length = 4;
+                low = lead == 0xF0U ? 0x90U : low;
+                high = lead == 0xF4U ? 0x8FU : high;
+            } else {
+                return 0;
+            }
+            if (end - it < length) {
+                return 0;
+            }
+            for (std::ptrdiff_t i = 1; i < length; ++i) {
+                const auto byte = static_cast<std::uint32_t>(it[i]) & kByte;
+                if (byte < low || byte > high) {
+                    return 0;
+                }
+                low = 0x80U;
+                high = 0xBFU;
+            }
+            return length;
+        } else if constexpr (sizeof(CharT) == 2) {
+            const bool high = unit >= 0xD800U && unit <= 0xDBFFU;
+            if (!high) {
+                return unit >= 0xDC00U && unit <= 0xDFFFU ? 0 : 1;
+            }
+            const bool paired = end - it >= 2 && static_cast<std::uint32_t>(it[1]) >= 0xDC00U &&
+                                static_cast<std::uint32_t>(it[1]) <= 0xDFFFU;
+            return paired ? 2 : 0;
+        } else {
+            return unit <= 0x10FFFFU && (unit < 0xD800U || unit > 0xDFFFU) ? 1 : 0;
+        }
+    }
+
+    // Reads a decimal number into value: kLargestWidth + 1 for any larger.
+    template <class Iterator>
+    static constexpr Iterator parseNumber(Iterator it, Iterator end, std::size_t& value)
+    {
+        value = 0;
+        for (; it != end && *it >= CharT('0') && *it <= CharT('9'); ++it) {
+            value = (value * kBase) + static_cast<std::size_t>(*it - CharT('0'));
+            value = value > kLargestWidth ? kLargestWidth + 1 : value;
+        }
+        return it;
+    }
+
+    // Reads "[arg-id]}" of a width taken from an argument.
+    template <class Context, class Iterator>
+    constexpr Iterator parseWidthArgument(Context& context, Iterator it)
+    {
+        const auto end = context.end();
+        hasWidthArgument_ = true;
+        if (it != end && *it == CharT('}')) {
+            widthArgument_ = static_cast<std::size_t>(context.next_arg_id());
+            return it + 1;
+        }
+        const auto idStart = it;
+        it = parseNumber(it, end, widthArgument_);
+        if (widthArgument_ > kLargestWidth) {
+            refuse("a date's width argument is at most 2147483647");
+        }
+        if (it == idStart || it == end || *it != CharT('}') ||
+            (*idStart == CharT('0') && it - idStart > 1)) {
+            refuse("a date's width argument is {} or {n}");
+        }
+        context.check_arg_id(static_cast<decltype(context.next_arg_id())>(widthArgument_));
+        return it + 1;
+    }
+
+    std::basic_string_view<CharT> padding_;
+    std::size_t width_ = 0;
+    bool hasWidthArgument_ = false;
+    std::size_t widthArgument_ = 0;
+    std::basic_string_view<CharT> layout_;
+};
+
+} // namespace data_detail
+
+#endif // DATA_DATALAYOUT_H
