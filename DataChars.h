@@ -70,7 +70,8 @@ constexpr FieldText checkField(bool negative, bool leadingZero, int length, std:
 // Up to a date's text, built from the left.
 template <class CharT> class Text {
 public:
-    Text() = default;
+    // Empty: view() shows only what put() writes.
+    Text() = default; // NOLINT(cppcoreguidelines-pro-type-member-init)
 
     // The date's text.
     explicit Text(const Data& d)

@@ -101,6 +101,24 @@ inline std::int32_t fieldOf(const Data& d, Field field) noexcept
     }
 }
 
+// A field's value as its conversion writes it.
+template <class CharT> Text<CharT> fieldText(std::int32_t value, const Conversion& conversion)
+{
+    Text<CharT> text;
+    int digits = conversion.width - (conversion.signInWidth && value < 0 ? 1 : 0);
+    if (conversion.pad != '0') {
+        for (std::int32_t power = 1; --digits > 0;) {
+            power *= static_cast<std::int32_t>(kBase);
+            if (value < power) {
+                text.put(CharT(conversion.pad));
+            }
+        }
+        digits = 1;
+    }
+    text.put(value, digits);
+    return text;
+}
+
 // Writes layout, in which '%' and a letter of kConversions is a conversion
 // and every other character itself, for d. Format parsers have checked that
 // a conversion follows each '%'.
@@ -120,19 +138,7 @@ Out writeLayout(const Data& d, const LayoutChar* layout, std::size_t size, Out o
         } else if (conversion.kind != Kind::kField) {
             *out++ = CharT(conversion.text[0]);
         } else {
-            const std::int32_t value = fieldOf(d, conversion.field);
-            int digits = conversion.width - (conversion.signInWidth && value < 0 ? 1 : 0);
-            Text<CharT> text;
-            if (conversion.pad != '0') {
-                for (std::int32_t power = 1; --digits > 0;) {
-                    power *= static_cast<std::int32_t>(kBase);
-                    if (value < power) {
-                        text.put(CharT(conversion.pad));
-                    }
-                }
-                digits = 1;
-            }
-            text.put(value, digits);
+            const Text<CharT> text = fieldText<CharT>(fieldOf(d, conversion.field), conversion);
             for (const CharT c : text.view()) {
                 *out++ = c;
             }
@@ -160,16 +166,7 @@ public:
     {
         auto it = context.begin();
         const auto end = context.end();
-        const auto fillStart = it;
-        const std::ptrdiff_t fill = fillUnits(it, end);
-        if (fill != 0 && end - it > fill && isAlign(it[fill])) {
-            it += fill + 1;
-        } else if (it != end && isAlign(*it)) {
-            ++it;
-        } else if (fill == 0 && it != end && static_cast<std::uint32_t>(*it) > kLargestAscii) {
-            refuse("a date's fill is one UTF-8 character, not '{' or '}'");
-        }
-        padding_ = view(fillStart, it);
+        it = parsePadding(it, end);
         if (it != end && *it == CharT('{')) {
             it = parseWidthArgument(context, it + 1);
         } else if (it != end && *it >= CharT('1') && *it <= CharT('9')) {
@@ -224,8 +221,9 @@ public:
         return !padding_.empty() || width_ != 0 || hasWidthArgument_;
     }
 
-    // Writes d as the layout says.
-    template <class Out> Out write(const Data& d, Out out) const
+    // Writes d as the layout says, and gives the output's end, which a
+    // caller writing through a back_inserter does without.
+    template <class Out> Out write(const Data& d, Out out) const // NOLINT(modernize-use-nodiscard)
     {
         if (layout_.empty()) {
             const Text<CharT> text(d);
@@ -257,6 +255,12 @@ public:
 
 private:
     static constexpr std::uint32_t kLargestAscii = 0x7F;
+    static constexpr std::uint32_t kFirstSurrogate = 0xD800;
+    static constexpr std::uint32_t kFirstLowSurrogate = 0xDC00;
+    static constexpr std::uint32_t kLastSurrogate = 0xDFFF;
+    static constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
+    static constexpr std::uint32_t kFirstTrail = 0x80; // a UTF-8 byte after the lead
+    static constexpr std::uint32_t kLastTrail = 0xBF;
 
     [[noreturn]] static constexpr void refuse(const char* message)
     {
@@ -310,6 +314,22 @@ private:
         }
     }
 
+    // Reads "[[fill]align]" into padding_.
+    template <class Iterator> constexpr Iterator parsePadding(Iterator it, Iterator end)
+    {
+        const Iterator start = it;
+        const std::ptrdiff_t fill = fillUnits(it, end);
+        if (fill != 0 && end - it > fill && isAlign(it[fill])) {
+            it += fill + 1;
+        } else if (it != end && isAlign(*it)) {
+            ++it;
+        } else if (fill == 0 && it != end && (*it < CharT() || *it > CharT(kLargestAscii))) {
+            refuse("a date's fill is one UTF-8 character, not '{' or '}'");
+        }
+        padding_ = view(start, it);
+        return it;
+    }
+
     static constexpr bool isAlign(CharT c)
     {
         return c == CharT('<') || c == CharT('>') || c == CharT('^');
@@ -332,55 +352,67 @@ private:
         if (it == end || *it == CharT('{') || *it == CharT('}')) {
             return 0;
         }
-        const auto unit = static_cast<std::uint32_t>(*it);
+        const auto unitAt = [&it](std::ptrdiff_t i) {
+            return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<CharT>>(it[i]));
+        };
+        const std::uint32_t unit = unitAt(0);
+        const bool surrogate = unit >= kFirstSurrogate && unit <= kLastSurrogate;
         if constexpr (sizeof(CharT) == 1) {
-            constexpr std::uint32_t kByte = 0xFFU;
-            const auto lead = unit & kByte;
-            // The lead byte gives the length and the range of the second
-            // byte, which excludes overlong forms, surrogates and code points
-            // beyond U+10FFFF; later bytes are 80 to BF.
-            std::ptrdiff_t length = 1;
-            std::uint32_t low = 0x80U;
-            std::uint32_t high = 0xBFU;
-            if (lead <= kLargestAscii) {
-                return 1;
-            }
-            if (lead >= 0xC2U && lead <= 0xDFU) {
-                length = 2;
-            } else if (lead >= 0xE0U && lead <= 0xEFU) {
-                length = 3;
-                low = lead == 0xE0U ? 0xA0U : low;
-                high = lead == 0xEDU ? 0x9FU : high;
-            } else if (lead >= 0xF0U && lead <= 0xF4U) {
-                length = 4;
-                low = lead == 0xF0U ? 0x90U : low;
-                high = lead == 0xF4U ? 0x8FU : high;
-            } else {
-                return 0;
-            }
-            if (end - it < length) {
-                return 0;
-            }
-            for (std::ptrdiff_t i = 1; i < length; ++i) {
-                const auto byte = static_cast<std::uint32_t>(it[i]) & kByte;
-                if (byte < low || byte > high) {
-                    return 0;
-                }
-                low = 0x80U;
-                high = 0xBFU;
-            }
-            return length;
+            return utf8Units(it, end);
         } else if constexpr (sizeof(CharT) == 2) {
-            const bool high = unit >= 0xD800U && unit <= 0xDBFFU;
-            if (!high) {
-                return unit >= 0xDC00U && unit <= 0xDFFFU ? 0 : 1;
-            }
-            const bool paired = end - it >= 2 && static_cast<std::uint32_t>(it[1]) >= 0xDC00U &&
-                                static_cast<std::uint32_t>(it[1]) <= 0xDFFFU;
-            return paired ? 2 : 0;
+            // A high surrogate and a low one.
+            const bool paired = unit < kFirstLowSurrogate && end - it >= 2 &&
+                                unitAt(1) >= kFirstLowSurrogate && unitAt(1) <= kLastSurrogate;
+            return surrogate ? (paired ? 2 : 0) : 1;
         } else {
-            return unit <= 0x10FFFFU && (unit < 0xD800U || unit > 0xDFFFU) ? 1 : 0;
+            return unit <= kLastCodePoint && !surrogate ? 1 : 0;
         }
+    }
+
+    // The bytes of the UTF-8 character that starts at it, or 0. The lead
+    // byte gives the length and the range of the second byte, which
+    // excludes overlong forms, surrogates and code points beyond U+10FFFF;
+    // later bytes are 80 to BF.
+    template <class Iterator> static constexpr std::ptrdiff_t utf8Units(Iterator it, Iterator end)
+    {
+        const auto byteAt = [&it](std::ptrdiff_t i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(it[i]));
+        };
+        const std::uint32_t lead = byteAt(0);
+        if (lead <= kLargestAscii) {
+            return 1;
+        }
+        struct Form {
+            std::uint32_t firstLead, lastLead;
+            std::ptrdiff_t length;
+            std::uint32_t low, high; // of the second byte
+        };
+        // The well-formed byte sequences of Unicode's table 3-7.
+        constexpr std::array<Form, 8> kForms = {{
+            {0xC2U, 0xDFU, 2, 0x80U, 0xBFU},
+            {0xE0U, 0xE0U, 3, 0xA0U, 0xBFU},
+            {0xE1U, 0xECU, 3, 0x80U, 0xBFU},
+            {0xEDU, 0xEDU, 3, 0x80U, 0x9FU},
+            {0xEEU, 0xEFU, 3, 0x80U, 0xBFU},
+            {0xF0U, 0xF0U, 4, 0x90U, 0xBFU},
+            {0xF1U, 0xF3U, 4, 0x80U, 0xBFU},
+            {0xF4U, 0xF4U, 4, 0x80U, 0x8FU},
+        }};
+        Form form = {0, 0, 0, 0, 0};
+        for (const Form& f : kForms) {
+            form = lead >= f.firstLead && lead <= f.lastLead ? f : form;
+        }
+        if (form.length == 0 || end - it < form.length) {
+            return 0;
+        }
+        for (std::ptrdiff_t i = 1; i < form.length; ++i) {
+            const std::uint32_t byte = byteAt(i);
+            if (byte < (i == 1 ? form.low : kFirstTrail) ||
+                byte > (i == 1 ? form.high : kLastTrail)) {
+                return 0;
+            }
+        }
+        return form.length;
     }
 
     // Reads a decimal number into value: kLargestWidth + 1 for any larger.
@@ -405,7 +437,7 @@ private:
             widthArgument_ = static_cast<std::size_t>(context.next_arg_id());
             return it + 1;
         }
-        const auto idStart = it;
+        const Iterator idStart = it;
         it = parseNumber(it, end, widthArgument_);
         if (widthArgument_ > kLargestWidth) {
             refuse("a date's width argument is at most 2147483647");

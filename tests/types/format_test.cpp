@@ -157,7 +157,7 @@ struct Refused {
 constexpr std::string_view kNotADateFormat =
     "a date's format is [[fill]align][width][L][%-conversions]";
 constexpr std::string_view kNotAFill = "a date's fill is one UTF-8 character, not '{' or '}'";
-constexpr std::array<Refused, 24> kRefused = {{
+constexpr std::array<Refused, 27> kRefused = {{
     {"{:.3}", kNotADateFormat},
     {"{:s}", kNotADateFormat},
     {"{:012}", kNotADateFormat},
@@ -179,14 +179,17 @@ constexpr std::array<Refused, 24> kRefused = {{
     {"{:18446744073709551632%F}", "a date's width is at most 2147483647"},
     {"{0:{18446744073709551617}}", "a date's width argument is at most 2147483647"},
     // Fills that are no UTF-8 character, or would swallow a brace: a
-    // continuation byte alone, a lead byte before too few, an overlong form,
-    // a surrogate.
+    // continuation byte alone, a lead byte before too few, overlong forms,
+    // a surrogate, a code point beyond U+10FFFF.
     {"{:\x80<15%F}", kNotAFill},
     {"{:\xf0"
      "ab}<%F}",
      kNotAFill},
     {"{:\xe2\x82}<%F}", kNotAFill},
     {"{:\xc0\xaf<15}", kNotAFill},
+    {"{:\xe0\x80\xaf<15}", kNotAFill},
+    {"{:\xf0\x80\x80\xaf<15}", kNotAFill},
+    {"{:\xf4\x90\x80\x80<15}", kNotAFill},
     {"{:\xed\xa0\x80<15}", kNotAFill},
 }};
 
