@@ -399,7 +399,9 @@ private:
             {0xF4U, 0xF4U, 4, 0x80U, 0x8FU},
         }};
         Form form = {0, 0, 0, 0, 0};
+        // std::find_if is constexpr from C++20 only.
         for (const Form& f : kForms) {
+            // cppcheck-suppress useStlAlgorithm
             form = lead >= f.firstLead && lead <= f.lastLead ? f : form;
         }
         if (form.length == 0 || end - it < form.length) {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The data authors
 // SPDX-License-Identifier: MIT
 
-// The parts of C++20: operator<=>, and the bridge to std::chrono, whose
-// calendar is also the oracle of the dates' order.
+// The bridge to std::chrono, in C++20, whose calendar is also the oracle
+// of the dates' order.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +15,6 @@
 #if __has_include(<version>)
 #include <version>
 #endif
-#if defined(__cpp_lib_three_way_comparison)
-#include <compare>
-#endif
 
 #include <gtest/gtest.h>
 
@@ -27,23 +24,6 @@
 #include "Sprawdka.h"
 
 namespace {
-
-#if defined(__cpp_lib_three_way_comparison)
-static_assert(std::is_same_v<decltype(Data() <=> Data()), std::strong_ordering>);
-#endif
-
-#if defined(__cpp_lib_three_way_comparison)
-TEST(ThreeWayComparison, OrdersAsTheOtherOperators)
-{
-    EXPECT_EQ(Data(1, 1, 2026) <=> Data(31, 12, 2025), std::strong_ordering::greater);
-    EXPECT_EQ(Data(31, 12, 2025) <=> Data(1, 1, 2026), std::strong_ordering::less);
-    EXPECT_EQ(Sprawdka(22, 12, 2026) <=> Data(22, 12, 2026), std::strong_ordering::equal);
-    EXPECT_EQ(Data(0, 0, -1) <=> Data(0, 0, 0), std::strong_ordering::less);
-    EXPECT_EQ(Data(0, 0, std::numeric_limits<std::int32_t>::min()) <=>
-                  Data(0, 0, std::numeric_limits<std::int32_t>::max()),
-              std::strong_ordering::less);
-}
-#endif
 
 #if DATA_HAS_CHRONO_CALENDAR
 

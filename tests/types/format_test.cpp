@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // Formatting dates: with std::format where the standard library has
-// <format>, and, built with DATA_TEST_FMT, the same cases with {fmt}, whose
-// suites' names start with Fmt.
+// <format>, and, built with DATA_TEST_FMT, the same cases with {fmt}.
 
 #if __has_include(<version>)
 #include <version>
@@ -42,13 +41,9 @@
 #include "DataFmt.h"
 
 namespace lib = fmt;
-#define DATA_SUITE(name) Fmt##name
 #else
 namespace lib = std;
-#define DATA_SUITE(name) name
 #endif
-// INSTANTIATE_TEST_SUITE_P with the suite's name expanded.
-#define DATA_INSTANTIATE(prefix, suite, ...) INSTANTIATE_TEST_SUITE_P(prefix, suite, __VA_ARGS__)
 
 namespace {
 
@@ -70,7 +65,7 @@ std::basic_string<CharT> vformatted(std::basic_string_view<CharT> format, const 
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-TEST(DATA_SUITE(DateFormat), GivesTheTextOfOperatorOut)
+TEST(DateFormat, GivesTheTextOfOperatorOut)
 {
     EXPECT_EQ(lib::format("{}", Data(22, 12, 2026)), "2026-12-22");
     EXPECT_EQ(lib::format("[{}]", Sprawdka(100, 13, -5)), "[-0005-13-100]");
@@ -79,7 +74,7 @@ TEST(DATA_SUITE(DateFormat), GivesTheTextOfOperatorOut)
 
 // Fill, align and width pad the date as they pad a string, left-aligned
 // unless told; the width may come from an argument.
-TEST(DATA_SUITE(DateFormat), PadsAsAString)
+TEST(DateFormat, PadsAsAString)
 {
     const Data d(22, 12, 2026);
     const std::string text = "2026-12-22";
@@ -105,9 +100,9 @@ struct Formatted {
     }
 };
 
-class DATA_SUITE(DateFormatConversions) : public testing::TestWithParam<Formatted> {};
+class DateFormatConversions : public testing::TestWithParam<Formatted> {};
 
-TEST_P(DATA_SUITE(DateFormatConversions), PrintEachField)
+TEST_P(DateFormatConversions, PrintEachField)
 {
     Formatted c = GetParam();
     EXPECT_EQ(vformatted(c.format, c.date), c.text);
@@ -116,17 +111,17 @@ TEST_P(DATA_SUITE(DateFormatConversions), PrintEachField)
     EXPECT_EQ(vformatted<wchar_t>(wideFormat, c.date), wideText);
 }
 
-DATA_INSTANTIATE(Conversions, DATA_SUITE(DateFormatConversions),
-                 testing::Values(Formatted{"{:%d.%m.%Y}", Data(22, 12, 2026), "22.12.2026"},
-                                 Formatted{"{:%F}", Data(1, 2, 3), "0003-02-01"},
-                                 Formatted{"{:%e|%y|%C}", Data(5, 1, 2026), " 5|26|20"},
-                                 Formatted{"{:%%%n%t}", Data(), "%\n\t"},
-                                 Formatted{"{:%d. dzien}", Data(22, 1, 1), "22. dzien"},
-                                 Formatted{"{:%F}", Data(100, 13, -5), "-0005-13-100"},
-                                 Formatted{"{:%d.%m.%Y}", Data(kMin, -1, 12345),
-                                           "-2147483648.-01.12345"},
-                                 Formatted{"{:%e|%y|%C}", Data(-3, 1, -101), "-3|01|-2"},
-                                 Formatted{"{:L%F}", Data(22, 12, 2026), "2026-12-22"}));
+INSTANTIATE_TEST_SUITE_P(Conversions, DateFormatConversions,
+                         testing::Values(Formatted{"{:%d.%m.%Y}", Data(22, 12, 2026), "22.12.2026"},
+                                         Formatted{"{:%F}", Data(1, 2, 3), "0003-02-01"},
+                                         Formatted{"{:%e|%y|%C}", Data(5, 1, 2026), " 5|26|20"},
+                                         Formatted{"{:%%%n%t}", Data(), "%\n\t"},
+                                         Formatted{"{:%d. dzien}", Data(22, 1, 1), "22. dzien"},
+                                         Formatted{"{:%F}", Data(100, 13, -5), "-0005-13-100"},
+                                         Formatted{"{:%d.%m.%Y}", Data(kMin, -1, 12345),
+                                                   "-2147483648.-01.12345"},
+                                         Formatted{"{:%e|%y|%C}", Data(-3, 1, -101), "-3|01|-2"},
+                                         Formatted{"{:L%F}", Data(22, 12, 2026), "2026-12-22"}));
 
 // The message of the format_error that formatting with format throws, or
 // "no error".
@@ -193,7 +188,7 @@ constexpr std::array<Refused, 27> kRefused = {{
     {"{:\xed\xa0\x80<15}", kNotAFill},
 }};
 
-TEST(DATA_SUITE(DateFormat), RefusesWhatADateHasNot)
+TEST(DateFormat, RefusesWhatADateHasNot)
 {
     const Data d(22, 12, 2026);
     for (const Refused& c : kRefused) {
@@ -215,7 +210,7 @@ TEST(DATA_SUITE(DateFormat), RefusesWhatADateHasNot)
 // any values for formats whose conversions stand apart, and for %C%y; where
 // conversions split a run of digits, the later ones values that fit their
 // digits.
-TEST(DATA_SUITE(DateFromStream), ReadsBackWhatTheFormatterWrites)
+TEST(DateFromStream, ReadsBackWhatTheFormatterWrites)
 {
     std::mt19937 random(20261217); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
     std::uniform_int_distribution<std::int32_t> any(kMin, std::numeric_limits<std::int32_t>::max());
@@ -293,7 +288,7 @@ std::vector<year_month_day> realDates()
 // For every real date a date formats as std::chrono formats the same
 // year_month_day with std::format. The alignment is given: libc++ right-aligns chrono's types
 // by default, where the standard left-aligns every type that is no number.
-TEST(DATA_SUITE(DateFormat), AsStdChronoForRealDates)
+TEST(DateFormat, AsStdChronoForRealDates)
 {
     const std::vector<year_month_day> dates = realDates();
     for (const year_month_day& date : dates) {

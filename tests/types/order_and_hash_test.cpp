@@ -11,6 +11,13 @@
 #include <set>
 #include <unordered_set>
 #include <vector>
+#if __has_include(<version>)
+#include <version>
+#endif
+#if defined(__cpp_lib_three_way_comparison)
+#include <compare>
+#include <type_traits>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -154,5 +161,18 @@ TEST(DateHash, KeysUnorderedContainers)
     std::unordered_set<Sprawdka> checked = {Sprawdka(1, 2, 3), Sprawdka(1, 2, 3)};
     EXPECT_EQ(checked.size(), 1U);
 }
+
+#if defined(__cpp_lib_three_way_comparison)
+static_assert(std::is_same_v<decltype(Data() <=> Data()), std::strong_ordering>);
+
+TEST(ThreeWayComparison, OrdersAsTheOtherOperators)
+{
+    EXPECT_EQ(Data(1, 1, 2026) <=> Data(31, 12, 2025), std::strong_ordering::greater);
+    EXPECT_EQ(Data(31, 12, 2025) <=> Data(1, 1, 2026), std::strong_ordering::less);
+    EXPECT_EQ(Sprawdka(22, 12, 2026) <=> Data(22, 12, 2026), std::strong_ordering::equal);
+    EXPECT_EQ(Data(0, 0, -1) <=> Data(0, 0, 0), std::strong_ordering::less);
+    EXPECT_EQ(Data(0, 0, kMin) <=> Data(0, 0, kMax), std::strong_ordering::less);
+}
+#endif
 
 } // namespace
