@@ -77,11 +77,11 @@ struct Case {
     }
 };
 
-class DateFromStream : public testing::TestWithParam<Case> {};
+class DateFromStreamFormats : public testing::TestWithParam<Case> {};
 
 // On char and wchar_t streams alike: the date read, or failbit and the date
 // as it was; the same text left.
-TEST_P(DateFromStream, ReadsWhatTheFormatSays)
+TEST_P(DateFromStreamFormats, ReadsWhatTheFormatSays)
 {
     const Case c = GetParam();
     const Data before(15, 6, 2000);
@@ -99,7 +99,7 @@ TEST_P(DateFromStream, ReadsWhatTheFormatSays)
 const Data kChristmas(25, 12, 2026);
 
 INSTANTIATE_TEST_SUITE_P(
-    Layouts, DateFromStream,
+    Layouts, DateFromStreamFormats,
     testing::Values(
         Case{"%d.%m.%Y", "25.12.2026", kChristmas, ""},
         Case{"%d.%m.%Y", "25.12.2026 rest", kChristmas, " rest"},

@@ -43,10 +43,10 @@ struct Ordered {
     }
 };
 
-class DateOrder : public testing::TestWithParam<Ordered> {};
+class DateOrderPairs : public testing::TestWithParam<Ordered> {};
 
 // Every operator agrees on each pair, whichever way round it is asked.
-TEST_P(DateOrder, EveryOperatorAgrees)
+TEST_P(DateOrderPairs, EveryOperatorAgrees)
 {
     const Data a = GetParam().earlier;
     const Data b = GetParam().later;
@@ -66,7 +66,7 @@ TEST_P(DateOrder, EveryOperatorAgrees)
 
 // The year outweighs the month, the month the day; each as a signed number,
 // the extremes included.
-INSTANTIATE_TEST_SUITE_P(Fields, DateOrder,
+INSTANTIATE_TEST_SUITE_P(Fields, DateOrderPairs,
                          testing::Values(Ordered{Data(31, 12, 2025), Data(1, 1, 2026)},
                                          Ordered{Data(31, 1, 2026), Data(1, 2, 2026)},
                                          Ordered{Data(21, 12, 2026), Data(22, 12, 2026)},

@@ -83,11 +83,11 @@ struct Printed {
     }
 };
 
-class DateText : public testing::TestWithParam<Printed> {};
+class DateTextRoundTrip : public testing::TestWithParam<Printed> {};
 
 // Each date prints as its text, on char and wchar_t streams, and the text
 // reads back as the same date, to its end.
-TEST_P(DateText, PrintsAndReadsBack)
+TEST_P(DateTextRoundTrip, PrintsAndReadsBack)
 {
     const Printed c = GetParam();
     EXPECT_EQ(textOf<char>(c.date), c.text);
@@ -105,7 +105,7 @@ TEST_P(DateText, PrintsAndReadsBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Dates, DateText,
+    Dates, DateTextRoundTrip,
     testing::Values(Printed{Data(22, 12, 2026), "2026-12-22"}, Printed{Data(1, 2, 3), "0003-02-01"},
                     Printed{Data(0, 0, 0), "0000-00-00"}, Printed{Data(99, 99, 9999), "9999-99-99"},
                     Printed{Data(100, 13, -5), "-0005-13-100"},
@@ -220,9 +220,9 @@ struct CheckedText {
     }
 };
 
-class SprawdkaText : public testing::TestWithParam<CheckedText> {};
+class SprawdkaTextRanges : public testing::TestWithParam<CheckedText> {};
 
-TEST_P(SprawdkaText, TakesOnlyWhatItsSettersTake)
+TEST_P(SprawdkaTextRanges, TakesOnlyWhatItsSettersTake)
 {
     const CheckedText c = GetParam();
     const Read asData = readText<char>(c.text, Data());
@@ -237,7 +237,7 @@ TEST_P(SprawdkaText, TakesOnlyWhatItsSettersTake)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ranges, SprawdkaText,
+    Ranges, SprawdkaTextRanges,
     testing::Values(CheckedText{"0001-01-01", true}, CheckedText{"9999-12-31", true},
                     CheckedText{"2026-02-31", true}, CheckedText{"0000-06-15", false},
                     CheckedText{"10000-06-15", false}, CheckedText{"-0001-06-15", false},
@@ -269,9 +269,9 @@ TEST(DateStream, NoskipwsIsHonoured)
 // one, and throws exactly when that state meets the mask: a whole date at
 // the end of the text is stored before eofbit throws, a text cut short
 // sets failbit with eofbit.
-class DateStreamMask : public testing::TestWithParam<std::string> {};
+class DateStreamMasks : public testing::TestWithParam<std::string> {};
 
-TEST_P(DateStreamMask, ChangesNothingButWhetherItThrows)
+TEST_P(DateStreamMasks, ChangesNothingButWhetherItThrows)
 {
     const Read plain = readText<char>(GetParam(), Data(1, 1, 1));
     for (const std::ios_base::iostate mask :
@@ -292,7 +292,7 @@ TEST_P(DateStreamMask, ChangesNothingButWhetherItThrows)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, DateStreamMask,
+INSTANTIATE_TEST_SUITE_P(Texts, DateStreamMasks,
                          testing::Values("2026-12-22", "2026-12-22 ", "2026-12", "2026-12-x", "",
                                          " "));
 
