@@ -16,6 +16,7 @@
 #include "Data.h"
 #include "DataText.h"
 #include "Sprawdka.h"
+#include "test_helpers.h"
 
 namespace {
 

@@ -6,10 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <type_traits>
 #include <vector>
 #if __has_include(<version>)
@@ -22,8 +20,12 @@
 #include "DataChrono.h"
 #include "DataText.h"
 #include "Sprawdka.h"
+#include "test_helpers.h"
 
 namespace {
+
+using data_test::kMax;
+using data_test::kMin;
 
 #if DATA_HAS_CHRONO_CALENDAR
 
@@ -33,27 +35,10 @@ using std::chrono::sys_days;
 using std::chrono::year;
 using std::chrono::year_month_day;
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
-// Random real dates in the years 1 to 9999, as year_month_day.
-std::vector<year_month_day> randomRealDates(int count)
-{
-    std::mt19937 random(20261222); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
-    const sys_days first = year_month_day{year{1}, month{1}, day{1}};
-    const sys_days last = year_month_day{year{9999}, month{12}, day{31}};
-    std::uniform_int_distribution<std::chrono::days::rep> days(0, (last - first).count());
-    std::vector<year_month_day> dates;
-    for (int i = 0; i < count; ++i) {
-        dates.emplace_back(first + std::chrono::days{days(random)});
-    }
-    return dates;
-}
-
 // The dates' order is that of the days they name, for real dates.
 TEST(DateOrder, IsTheCalendarsForRealDates)
 {
-    const std::vector<year_month_day> dates = randomRealDates(2000);
+    const std::vector<year_month_day> dates = data_test::realDates();
     for (std::size_t i = 1; i < dates.size(); ++i) {
         const sys_days a = dates[i - 1];
         const sys_days b = dates[i];

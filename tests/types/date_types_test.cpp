@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -14,11 +13,12 @@
 
 #include "Data.h"
 #include "Sprawdka.h"
+#include "test_helpers.h"
 
 namespace {
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+using data_test::kMax;
+using data_test::kMin;
 
 // Both types are plain values: three 32-bit fields, nothing virtual, and a
 // Sprawdka is a Data with no state of its own.

@@ -33,6 +33,7 @@
 #include "DataChrono.h"
 #include "DataText.h"
 #include "Sprawdka.h"
+#include "test_helpers.h"
 
 #if defined(DATA_TEST_FMT)
 #include <fmt/format.h>
@@ -46,6 +47,8 @@ namespace lib = std;
 #endif
 
 namespace {
+
+using data_test::kMin;
 
 // format with args, on either character type.
 template <class CharT, class... Args>
@@ -62,8 +65,6 @@ std::basic_string<CharT> vformatted(std::basic_string_view<CharT> format, const 
     }
 #endif
 }
-
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 TEST(DateFormat, GivesTheTextOfOperatorOut)
 {
@@ -260,37 +261,12 @@ using std::chrono::sys_days;
 using std::chrono::year;
 using std::chrono::year_month_day;
 
-// Real dates: every day of the years around year 0 and of 1999 to 2101,
-// and random days from -32767 to 32767.
-std::vector<year_month_day> realDates()
-{
-    std::vector<year_month_day> dates;
-    const auto everyDay = [&](int first, int last) {
-        const sys_days end = year{last} / 12 / 31;
-        for (sys_days d = year{first} / 1 / 1; d <= end; d += std::chrono::days{1}) {
-            dates.emplace_back(d);
-        }
-    };
-    everyDay(-401, 401);
-    everyDay(1999, 2101);
-    std::mt19937 random(20261222); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
-    const sys_days first = year::min() / 1 / 1;
-    const sys_days last = year::max() / 12 / 31;
-    std::uniform_int_distribution<std::chrono::days::rep> days(0, (last - first).count());
-    for (int i = 0; i < 20000; ++i) {
-        dates.emplace_back(first + std::chrono::days{days(random)});
-    }
-    dates.emplace_back(first);
-    dates.emplace_back(last);
-    return dates;
-}
-
 // For every real date a date formats as std::chrono formats the same
 // year_month_day with std::format. The alignment is given: libc++ right-aligns chrono's types
 // by default, where the standard left-aligns every type that is no number.
 TEST(DateFormat, AsStdChronoForRealDates)
 {
-    const std::vector<year_month_day> dates = realDates();
+    const std::vector<year_month_day> dates = data_test::realDates();
     for (const year_month_day& date : dates) {
         const Data d = fromYearMonthDay(date).value();
         ASSERT_EQ(lib::format("{}", d), std::format("{:%F}", date));

@@ -17,8 +17,12 @@
 #include "Data.h"
 #include "DataText.h"
 #include "Sprawdka.h"
+#include "test_helpers.h"
 
 namespace {
+
+using data_test::restOf;
+using data_test::widen;
 
 // What from_stream did: the date after it, the stream's state, whether an
 // exception came, and the text left unread.
@@ -33,9 +37,9 @@ template <class CharT, class T>
 Outcome readAs(const std::string& format, const std::string& text, const T& before,
                std::ios_base::iostate mask = std::ios_base::goodbit)
 {
-    std::basic_istringstream<CharT> in(std::basic_string<CharT>(text.begin(), text.end()));
+    std::basic_istringstream<CharT> in(widen<CharT>(text));
     in.exceptions(mask);
-    const std::basic_string<CharT> wideFormat(format.begin(), format.end());
+    const std::basic_string<CharT> wideFormat = widen<CharT>(format);
     T date = before;
     bool threw = false;
     try {
@@ -44,13 +48,7 @@ Outcome readAs(const std::string& format, const std::string& text, const T& befo
         threw = true;
     }
     const std::ios_base::iostate state = in.rdstate();
-    in.exceptions(std::ios_base::goodbit);
-    in.clear();
-    std::string rest;
-    for (CharT c = 0; in.get(c);) {
-        rest += static_cast<char>(c);
-    }
-    return {date, state, threw, rest};
+    return {date, state, threw, restOf(in)};
 }
 
 // A format, a text, the date it reads as (none: refused), and what is left.

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <map>
 #include <ostream>
 #include <set>
@@ -23,11 +22,12 @@
 
 #include "Data.h"
 #include "Sprawdka.h"
+#include "test_helpers.h"
 
 namespace {
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+using data_test::kMax;
+using data_test::kMin;
 
 // A pair of dates, the first strictly before the second.
 struct Ordered {

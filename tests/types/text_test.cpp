@@ -6,7 +6,6 @@
 #include <iomanip>
 #include <ios>
 #include <iterator>
-#include <limits>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
@@ -19,16 +18,14 @@
 #include "Data.h"
 #include "DataText.h"
 #include "Sprawdka.h"
+#include "test_helpers.h"
 
 namespace {
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
-template <class CharT> std::basic_string<CharT> widen(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
+using data_test::kMax;
+using data_test::kMin;
+using data_test::restOf;
+using data_test::widen;
 
 template <class CharT> std::basic_string<CharT> textOf(const Data& d)
 {
@@ -63,13 +60,7 @@ Read readText(const std::string& text, const T& before,
     } catch (const std::ios_base::failure&) {
     }
     const std::ios_base::iostate state = in.rdstate();
-    in.exceptions(std::ios_base::goodbit);
-    in.clear();
-    std::string rest;
-    for (CharT c = 0; in.get(c);) {
-        rest += static_cast<char>(c);
-    }
-    return {read, date, state, rest};
+    return {read, date, state, restOf(in)};
 }
 
 // A date and its text.
