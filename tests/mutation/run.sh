@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The data authors
+# SPDX-License-Identifier: MIT
+#
+# The mutation pass, a maintainer's tool run on demand (HACKING.md has its
+# last result): plants each fault of faults.tsv alone in a clone of this
+# checkout's HEAD, rebuilds the build of a configure preset (dev unless
+# named) and runs the tests of the date types, the program and README's
+# examples. A fault is caught when the build or a test fails. Prints a
+# Markdown table, one row a fault with the first test that failed, and
+# exits 1 when a fault survives.
+#
+#   bash tests/mutation/run.sh [PRESET]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+preset=${1:-dev}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+git clone --quiet "$root" "$work/src"
+cd "$work/src"
+
+tests() {
+    ctest --preset "$preset" -j2 --label-regex '^(types|program|readme|fuzz)$' --timeout 120
+}
+
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" >/dev/null
+tests >/dev/null || { echo "the tests fail without a fault" >&2; exit 2; }
+
+echo "| file | line | planted | caught by |"
+echo "|---|---|---|---|"
+survivors=0
+while IFS=$'\t' read -r file old new; do
+    [[ -z $file || $file == \#* ]] && continue
+    cp "$file" "$work/original"
+    text=$(<"$file")
+    if [[ $text != *"$old"* ]]; then
+        echo "$file has no line with: $old" >&2
+        exit 2
+    fi
+    printf '%s\n' "${text/"$old"/"$new"}" >"$file"
+    if ! cmake --build --preset "$preset" >"$work/log" 2>&1; then
+        caught="the build"
+    elif tests >"$work/log" 2>&1; then
+        caught="**nothing**"
+        survivors=$((survivors + 1))
+    else
+        caught=$(sed -n '/tests FAILED:/{n;p;q}' "$work/log" | sed 's/^[[:space:]]*[0-9]* - //; s/ (.*$//')
+        caught=${caught:-a test}
+    fi
+    cp "$work/original" "$file"
+    # A '|' in a table's cell is written \|.
+    echo "| \`$file\` | \`${old//|/\\|}\` | \`${new//|/\\|}\` | $caught |"
+done <"$root/tests/mutation/faults.tsv"
+echo
+echo "$survivors faults survived."
+((survivors == 0))
