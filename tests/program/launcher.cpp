@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include <cstdlib>
+
 #include <fcntl.h>
 #include <signal.h> // NOLINT(modernize-deprecated-headers): POSIX's sigaction is declared here
 #include <spawn.h>
@@ -210,6 +212,20 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink, SigPipe sigpipe)
         outPipe[0] = -1;
     }
 
+    // A terminal whose other side is closed before the program starts.
+    int terminal = -1;
+    if (sink == Stdout::HungUpTerminal) {
+        const int master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+            ADD_FAILURE() << "posix_openpt: " << reason(errno);
+        } else {
+            terminal = open(ptsname(master), O_WRONLY | O_NOCTTY);
+        }
+        if (master >= 0) {
+            close(master);
+        }
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     switch (sink) {
@@ -224,9 +240,12 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink, SigPipe sigpipe)
     case Stdout::Closed:
         posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
         break;
+    case Stdout::HungUpTerminal:
+        posix_spawn_file_actions_adddup2(&actions, terminal, STDOUT_FILENO);
+        break;
     }
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], STDERR_FILENO);
-    for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1]}) {
+    for (int fd : {outPipe[0], outPipe[1], errPipe[0], errPipe[1], terminal}) {
         if (fd >= 0) {
             posix_spawn_file_actions_addclose(&actions, fd);
         }
@@ -259,6 +278,9 @@ Outcome runProgram(std::vector<std::string> args, Stdout sink, SigPipe sigpipe)
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
     close(errPipe[1]);
+    if (terminal >= 0) {
+        close(terminal);
+    }
 
     Outcome run;
     if (outPipe[0] >= 0) {

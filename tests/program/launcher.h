@@ -11,9 +11,11 @@
 // standard output sent where a case asks, and collects how it ended.
 
 // Where the program's standard output goes: to a pipe read by the test, to a
-// full device, nowhere (closed), to a pipe whose reader has gone away, or to
-// a pipe whose close() fails with EIO (a seccomp filter set up by a launcher).
-enum class Stdout { Pipe, DevFull, Closed, ReaderGone, CloseFails };
+// full device, nowhere (closed), to a pipe whose reader has gone away, to a
+// pipe whose close() fails with EIO (a seccomp filter set up by a launcher),
+// or to a terminal that has hung up, whose writes fail with EIO while its
+// flush and close succeed (POSIX only).
+enum class Stdout { Pipe, DevFull, Closed, ReaderGone, CloseFails, HungUpTerminal };
 
 // How the program finds SIGPIPE at its start (POSIX only).
 enum class SigPipe { Default, Ignored };

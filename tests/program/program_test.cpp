@@ -87,8 +87,9 @@ TEST_P(ProgramWriteFailure, SaysSoOnStderrAndExitsWithOne)
 }
 
 // The failures this system can stage: a full device where it has
-// /dev/full, and a failing close() where the build has the launcher that
-// makes one (a seccomp filter, for Linux on this machine's processor).
+// /dev/full, a failing close() where the build has the launcher that makes
+// one (a seccomp filter, for Linux on this machine's processor), and a
+// terminal that has hung up where there are terminals (POSIX).
 std::vector<FailedWrite> failedWrites()
 {
     std::vector<FailedWrite> cases = {
@@ -96,6 +97,10 @@ std::vector<FailedWrite> failedWrites()
         FailedWrite{"ReaderGoneSigpipeIgnored", Stdout::ReaderGone, SigPipe::Ignored, EPIPE}};
 #if defined(DATA_DEV_FULL)
     cases.push_back(FailedWrite{"DevFull", Stdout::DevFull, SigPipe::Default, ENOSPC});
+#endif
+#ifndef _WIN32
+    // Only the error indicator of stdout says that this write failed.
+    cases.push_back(FailedWrite{"HungUpTerminal", Stdout::HungUpTerminal, SigPipe::Default, EIO});
 #endif
 #if defined(DATA_STDOUT_CLOSE_FAILS)
     cases.push_back(
