@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, DateFromChars,
     testing::Values(Parsed{"2026-12-22", kOk, 10}, Parsed{"2026-12-22-5", kOk, 10},
                     Parsed{"0000-00-00x", kOk, 10}, Parsed{"-0005-13-100", kOk, 12},
+                    // The characters on either side of the digits end a field.
+                    Parsed{"2026-12-22:", kOk, 10}, Parsed{"2026-12-22/", kOk, 10},
                     Parsed{"-2147483648--2147483648--2147483648", kOk, 35},
                     Parsed{"2147483647-2147483647-2147483647", kOk, 32},
                     // Not the date's form: ptr at the start.
@@ -90,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Parsed{"2026-2-3", kInvalid, 0}, Parsed{"02026-02-03", kInvalid, 0},
                     Parsed{"2026-012-01", kInvalid, 0}, Parsed{"-0000-01-01", kInvalid, 0},
                     Parsed{"2026-01--00", kInvalid, 0}, Parsed{"-0-0-0", kInvalid, 0},
-                    Parsed{"-", kInvalid, 0},
+                    Parsed{"-", kInvalid, 0}, Parsed{"2026-1:-22", kInvalid, 0},
+                    Parsed{"/026-12-22", kInvalid, 0},
                     // The form decides before the range.
                     Parsed{"30000000001-01", kInvalid, 0}, Parsed{"30000000001-01-1", kInvalid, 0},
                     Parsed{"030000000001-01-01", kInvalid, 0},
