@@ -125,13 +125,13 @@ TEST(DateText, WidthPadsTheWholeText)
 
 TEST(DateText, ReadsAfterWhiteSpaceAndStopsAfterTheDay)
 {
-    std::istringstream in("  2026-12-22\n0001-01-05,x");
+    std::istringstream in("  2026-12-22\n0001-01-05:x");
     Data first;
     Data second;
     EXPECT_TRUE(in >> first >> second);
     EXPECT_EQ(first, Data(22, 12, 2026));
     EXPECT_EQ(second, Data(5, 1, 1));
-    EXPECT_EQ(in.get(), ',');
+    EXPECT_EQ(in.get(), ':');
 }
 
 // A text that is no date's, and what is left of it after the refusal: a
@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"2026 -12-22", " -12-22"}, Refused{"2026-+12-22", "+12-22"},
                     Refused{"+2026-12-22", "+2026-12-22"}, Refused{"x2026-12-22", "x2026-12-22"},
                     Refused{"2026-1x-22", "x-22"}, Refused{"2026-12-x", "x"}, Refused{"-", ""},
+                    // The characters on either side of the digits.
+                    Refused{"2026-1:-22", ":-22"}, Refused{"2026-1/-22", "/-22"},
                     Refused{"-x", "x"}, Refused{"2026---12-22", "-12-22"},
                     // Not the one text of the date they would name.
                     Refused{"2026-2-3", "-3"}, Refused{"26-02-03", "-02-03"},
