@@ -30,7 +30,9 @@ tests >/dev/null || { echo "the tests fail without a fault" >&2; exit 2; }
 echo "| file | line | planted | caught by |"
 echo "|---|---|---|---|"
 survivors=0
-while IFS=$'\t' read -r file old new; do
+# The faults are read on a descriptor of their own: the builds and tests
+# must not take the table's lines from standard input.
+while IFS=$'\t' read -r -u 3 file old new; do
     [[ -z $file || $file == \#* ]] && continue
     cp "$file" "$work/original"
     text=$(<"$file")
@@ -51,7 +53,7 @@ while IFS=$'\t' read -r file old new; do
     cp "$work/original" "$file"
     # A '|' in a table's cell is written \|.
     echo "| \`$file\` | \`${old//|/\\|}\` | \`${new//|/\\|}\` | $caught |"
-done <"$root/tests/mutation/faults.tsv"
+done 3<"$root/tests/mutation/faults.tsv" </dev/null
 echo
 echo "$survivors faults survived."
 ((survivors == 0))
