@@ -20,6 +20,8 @@
 
 namespace {
 
+using data_test::nameOf;
+
 // What from_chars makes of a text: its error, and how many characters of
 // the text lie before ptr.
 struct Parsed {
@@ -116,14 +118,14 @@ TEST(SprawdkaFromChars, TakesOnlyWhatItsSettersTake)
             Sprawdka date = before;
             const std::from_chars_result r =
                 from_chars(text.data(), text.data() + text.size(), date);
-            EXPECT_EQ(r.ec, kOutOfRange) << text;
+            EXPECT_EQ(nameOf(r.ec), nameOf(kOutOfRange)) << text;
             EXPECT_EQ(r.ptr, text.data() + text.size()) << text;
             EXPECT_EQ(date, before) << text;
         }
         Sprawdka date = before;
         const std::string text = "9999-02-31";
         const std::from_chars_result r = from_chars(text.data(), text.data() + text.size(), date);
-        EXPECT_EQ(r.ec, kOk);
+        EXPECT_EQ(nameOf(r.ec), nameOf(kOk));
         EXPECT_EQ(date, Data(31, 2, 9999));
     }
 }
@@ -141,16 +143,16 @@ TEST(DateToChars, WritesTheTextOrReportsTooLarge)
         SCOPED_TRACE(text);
         std::array<char, 40> buffer{};
         const std::to_chars_result fits = to_chars(buffer.data(), buffer.data() + text.size(), d);
-        EXPECT_EQ(fits.ec, kOk);
+        EXPECT_EQ(nameOf(fits.ec), nameOf(kOk));
         EXPECT_EQ(std::string(buffer.data(), fits.ptr), text);
 
         char* const last = buffer.data() + text.size() - 1;
         const std::to_chars_result tooSmall = to_chars(buffer.data(), last, d);
-        EXPECT_EQ(tooSmall.ec, std::errc::value_too_large);
+        EXPECT_EQ(nameOf(tooSmall.ec), nameOf(std::errc::value_too_large));
         EXPECT_EQ(tooSmall.ptr, last);
     }
     std::array<char, 1> none{};
-    EXPECT_EQ(to_chars(none.data(), none.data(), Sprawdka()).ec, std::errc::value_too_large);
+    EXPECT_EQ(nameOf(to_chars(none.data(), none.data(), Sprawdka()).ec), "value_too_large");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <istream>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "DataChrono.h"
@@ -42,6 +43,24 @@ template <class CharT> std::string restOf(std::basic_istream<CharT>& in)
         rest += static_cast<char>(c);
     }
     return rest;
+}
+
+// The name of a to_chars or from_chars error, for a failure to show.
+inline std::string nameOf(std::errc ec)
+{
+    if (ec == std::errc{}) {
+        return "no error";
+    }
+    switch (ec) {
+    case std::errc::invalid_argument:
+        return "invalid_argument";
+    case std::errc::result_out_of_range:
+        return "result_out_of_range";
+    case std::errc::value_too_large:
+        return "value_too_large";
+    default:
+        return std::make_error_code(ec).message();
+    }
 }
 
 #if DATA_HAS_CHRONO_CALENDAR
