@@ -118,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%Y%m%d", "-00011225", Data(25, 12, -1), ""},
         Case{"%d%m%Y", "25122026", kChristmas, ""},
         Case{"%y%C-%m-%d", "2620-12-25", kChristmas, ""},
+        Case{"%Y%m%e", "20261225", kChristmas, ""},
         // White space: a space in the format takes any, none included; %n
         // one character of it, %t one or none; nothing before the date.
         Case{"%Y %m %d", "2026 \t\n12  25", kChristmas, ""},
@@ -125,6 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%Y %m%n%d", "2026-12 25", Data(25, -12, 2026), ""},
         Case{"%Y-%m%n%d", "2026-12\n25", kChristmas, ""},
         Case{"%Y-%m%n%d", "2026-1225", std::nullopt, ""},
+        Case{"%F%n", "2026-12-25", std::nullopt, ""},
+        Case{"%F%n", "2026-12-25x", std::nullopt, "x"},
         Case{"%Y-%m%t%d", "2026-12\t25", kChristmas, ""},
         Case{"%Y-%m%t-%d", "2026-12-25", kChristmas, ""},
         Case{"%F", " 2026-12-25", std::nullopt, " 2026-12-25"},
@@ -147,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%C%y-%m-%d", "2147483647-01-01", Data(1, 1, 2147483647), ""},
         Case{"%C%y-%m-%d", "2147483648-01-01", std::nullopt, ""},
         Case{"%Y%m%d", "2026125", std::nullopt, ""}, Case{"%Y%m%d", "12-25", std::nullopt, "-25"},
+        // %e writes a day below 10 after a space, so side by side it takes
+        // 10 to 31 only.
+        Case{"%Y%m%e", "20261205", std::nullopt, ""},
         // Formats that do not name the whole date, or name what it has not:
         // refused where that shows, at the end or at the conversion.
         Case{"%d.%m", "25.12", std::nullopt, ""}, Case{"%y-%m-%d", "26-12-25", std::nullopt, ""},

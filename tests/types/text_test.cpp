@@ -121,6 +121,11 @@ TEST(DateText, WidthPadsTheWholeText)
     std::wostringstream wide;
     wide << std::left << std::setw(11) << std::setfill(L'.') << Data(22, 12, 2026) << L'|';
     EXPECT_EQ(wide.str(), L"2026-12-22.|");
+
+    // A width the text fills pads nothing, and is spent as any other.
+    std::ostringstream narrow;
+    narrow << std::setfill('*') << std::setw(4) << Data(22, 12, 2026) << 7;
+    EXPECT_EQ(narrow.str(), "2026-12-227");
 }
 
 TEST(DateText, ReadsAfterWhiteSpaceAndStopsAfterTheDay)
