@@ -8,7 +8,8 @@
 # named) and runs the tests of the date types, the program and README's
 # examples. A fault is caught when the build or a test fails. Prints a
 # Markdown table, one row a fault with the first test that failed, and
-# exits 1 when a fault survives.
+# exits 1 when a fault survives that the table does not say changes
+# nothing.
 #
 #   bash tests/mutation/run.sh [PRESET]
 set -euo pipefail
@@ -32,7 +33,7 @@ echo "|---|---|---|---|"
 survivors=0
 # The faults are read on a descriptor of their own: the builds and tests
 # must not take the table's lines from standard input.
-while IFS=$'\t' read -r -u 3 file old new; do
+while IFS=$'\t' read -r -u 3 file old new nothing; do
     [[ -z $file || $file == \#* ]] && continue
     cp "$file" "$work/original"
     text=$(<"$file")
@@ -44,16 +45,22 @@ while IFS=$'\t' read -r -u 3 file old new; do
     if ! cmake --build --preset "$preset" >"$work/log" 2>&1; then
         caught="the build"
     elif tests >"$work/log" 2>&1; then
-        caught="**nothing**"
-        survivors=$((survivors + 1))
+        if [[ -n $nothing ]]; then
+            caught="nothing, as it changes nothing: $nothing"
+        else
+            caught="**nothing**"
+            survivors=$((survivors + 1))
+        fi
     else
-        caught=$(sed -n '/tests FAILED:/{n;p;q}' "$work/log" | sed 's/^[[:space:]]*[0-9]* - //; s/ (.*$//')
+        # The first test that failed, without GoogleTest's note of its parameter.
+        caught=$(sed -n '/tests FAILED:/{n;p;q}' "$work/log" |
+            sed 's/^[[:space:]]*[0-9]* - //; s/  # GetParam().*//; s/ (.*$//')
         caught=${caught:-a test}
     fi
     cp "$work/original" "$file"
     # A '|' in a table's cell is written \|.
     echo "| \`$file\` | \`${old//|/\\|}\` | \`${new//|/\\|}\` | $caught |"
-done 3<"$root/tests/mutation/faults.tsv" </dev/null
+done 3<tests/mutation/faults.tsv </dev/null
 echo
 echo "$survivors faults survived."
 ((survivors == 0))

@@ -196,6 +196,9 @@ TEST(DateFormat, RefusesWhatADateHasNot)
         EXPECT_EQ(refusal(c.format, d), c.message) << "format " << testing::PrintToString(c.format);
     }
     EXPECT_EQ(refusal(L"{:\xd800<15}", d), std::string(kNotAFill)) << "a lone surrogate";
+    // The spec ends where the format string does, whatever follows it.
+    const std::string_view cutBeforeAlign("{:\xc3\xa9<}", 4);
+    EXPECT_EQ(refusal(cutBeforeAlign, d), kNotADateFormat) << "a fill at the end";
     const std::string_view notAWidth = "12";
     const int negative = -1;
     EXPECT_EQ(refusal("{:>{}}", d), "a date's width is no integer");
