@@ -17,7 +17,7 @@
 # - fetch_content: a project takes the source archive with FetchContent,
 #   pinned by its SHA-256, and refuses it with another;
 # - source_builds: unpacked, the source archive passes `cmake --workflow
-#   --preset dev`;
+#   --preset dev`, with every test run: none skipped or disabled;
 # - bill_of_materials: SOURCE_NAME.spdx describes the source archive, by
 #   name and SHA-256, as a package under the licences in the project's
 #   LICENSES/, and names each file in it, no other, with its SHA-1 and
@@ -153,8 +153,12 @@ elseif(CHECK STREQUAL "fetch_content")
 
 elseif(CHECK STREQUAL "source_builds")
   unpack("${source_archive}" "${check_dir}")
-  run("${CMAKE_COMMAND}" -E chdir "${check_dir}/${SOURCE_NAME}" "${CMAKE_COMMAND}" --workflow
-      --preset dev)
+  execute_process(COMMAND "${CMAKE_COMMAND}" --workflow --preset dev
+                  WORKING_DIRECTORY "${check_dir}/${SOURCE_NAME}"
+                  OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
+  if(failed OR output MATCHES "\nThe following tests did not run:")
+    message(FATAL_ERROR "The source archive's dev workflow failed, or left tests not run:\n${output}")
+  endif()
 
 elseif(CHECK STREQUAL "bill_of_materials")
   unpack("${source_archive}" "${check_dir}")
