@@ -74,6 +74,20 @@ template <class CharT> constexpr const Conversion* conversionFor(CharT letter) n
     return nullptr;
 }
 
+// Whether letter names a conversion. A format spec's parser asks this
+// rather than compare conversionFor's pointer with nullptr: g++ with
+// -fsanitize=undefined cannot make that comparison in a constant
+// expression, and would refuse every format checked at compile time.
+template <class CharT> constexpr bool isConversion(CharT letter) noexcept
+{
+    for (const Conversion& conversion : kConversions) {
+        if (CharT(conversion.letter) == letter) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether c is a space of a layout: ' ', '\t', '\n', '\v', '\f' or '\r'.
 template <class CharT> constexpr bool isLayoutSpace(CharT c) noexcept
 {
@@ -186,7 +200,7 @@ public:
             if (*it == CharT('{')) {
                 refuse("'{' in a date's format");
             }
-            if (*it == CharT('%') && (++it == end || conversionFor(*it) == nullptr)) {
+            if (*it == CharT('%') && (++it == end || !isConversion(*it))) {
                 refuseConversion(it == end || *it == CharT('}') ? CharT() : *it);
             }
         }

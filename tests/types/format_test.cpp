@@ -73,6 +73,20 @@ TEST(DateFormat, GivesTheTextOfOperatorOut)
     EXPECT_EQ(lib::format(L"{}", Data(kMin, 0, 3)), L"0003-00--2147483648");
 }
 
+// A constant format is checked as it compiles, in every build: with
+// sanitizers too, under which g++ evaluates constants more strictly.
+TEST(DateFormat, ConstantFormatsAreCheckedAsTheyCompile)
+{
+    const Data d(22, 12, 2026);
+#if defined(DATA_TEST_FMT)
+    EXPECT_EQ(fmt::format(FMT_STRING("{:%d.%m.%Y}"), d), "22.12.2026");
+    EXPECT_EQ(fmt::format(FMT_STRING("{:*^12%F}"), d), "*2026-12-22*");
+#else
+    EXPECT_EQ(std::format("{:%d.%m.%Y}", d), "22.12.2026");
+    EXPECT_EQ(std::format("{:*^12%F}", d), "*2026-12-22*");
+#endif
+}
+
 // Fill, align and width pad the date as they pad a string, left-aligned
 // unless told; the width may come from an argument.
 TEST(DateFormat, PadsAsAString)
