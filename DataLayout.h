@@ -80,7 +80,9 @@ template <class CharT> constexpr const Conversion* conversionFor(CharT letter) n
 // expression, and would refuse every format checked at compile time.
 template <class CharT> constexpr bool isConversion(CharT letter) noexcept
 {
-    for (const Conversion& conversion : kConversions) {
+    // std::any_of is constexpr from C++20 only.
+    for (const Conversion& conversion : kConversions) { // NOLINT(readability-use-anyofallof)
+        // cppcheck-suppress useStlAlgorithm
         if (CharT(conversion.letter) == letter) {
             return true;
         }
