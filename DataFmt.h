@@ -4,10 +4,10 @@
 #ifndef DATA_DATAFMT_H
 #define DATA_DATAFMT_H
 
-// Dates with {fmt} 9 or later: the spec, the conversions and the output of
-// std::format (DataLayout.h), in C++17 too. Only code that includes this
-// header needs {fmt}; it checks a constant format string at compile time
-// wherever {fmt} checks one.
+// Dates with {fmt} 9 or later: the format options, the conversions and
+// the output of std::format (DataLayout.h), in C++17 too. Only code that
+// includes this header needs {fmt}; it checks a constant format string at
+// compile time wherever {fmt} checks one.
 
 #include <cstddef>
 #include <iterator>
@@ -37,7 +37,7 @@ public:
         }
         std::size_t width = spec_.width();
         if (spec_.hasWidthArgument()) {
-            width = fmt::visit_format_arg(typename Spec::WidthOf{},
+            width = fmt::visit_format_arg(typename Options::WidthOf{},
                                           context.arg(static_cast<int>(spec_.widthArgument())));
         }
         // {fmt}'s string formatter pads the text, with the fill, the
@@ -48,17 +48,17 @@ public:
             padding.append(digits.begin(), digits.end());
         }
         fmt::formatter<fmt::basic_string_view<CharT>, CharT> strings;
-        fmt::basic_format_parse_context<CharT> spec(
+        fmt::basic_format_parse_context<CharT> options(
             fmt::basic_string_view<CharT>(padding.data(), padding.size()));
-        strings.parse(spec);
+        strings.parse(options);
         fmt::basic_memory_buffer<CharT> text;
         spec_.write(d, std::back_inserter(text));
         return strings.format(fmt::basic_string_view<CharT>(text.data(), text.size()), context);
     }
 
 private:
-    using Spec = DateSpec<CharT, fmt::format_error>;
-    Spec spec_;
+    using Options = DateSpec<CharT, fmt::format_error>;
+    Options spec_;
 };
 
 } // namespace data_detail
