@@ -63,15 +63,23 @@ inline constexpr std::array<Conversion, 10> kConversions = {{
     {'%', Kind::kChar, Field::kNone, 0, '\0', false, "%"},
 }};
 
+// The code units of ASCII, which every conversion's letter is among.
+inline constexpr std::size_t kAsciiSize = 128;
+
+// The conversion of each ASCII letter, or nullptr.
+inline constexpr std::array<const Conversion*, kAsciiSize> kConversionOf = [] {
+    std::array<const Conversion*, kAsciiSize> conversionOf = {};
+    for (const Conversion& conversion : kConversions) {
+        conversionOf[static_cast<unsigned char>(conversion.letter)] = &conversion;
+    }
+    return conversionOf;
+}();
+
 // The conversion that letter names, or nullptr.
 template <class CharT> constexpr const Conversion* conversionFor(CharT letter) noexcept
 {
-    for (const Conversion& conversion : kConversions) {
-        if (CharT(conversion.letter) == letter) {
-            return &conversion;
-        }
-    }
-    return nullptr;
+    const auto code = static_cast<std::make_unsigned_t<CharT>>(letter);
+    return code < kConversionOf.size() ? kConversionOf[code] : nullptr;
 }
 
 // Whether letter names a conversion. A format spec's parser asks this
@@ -93,7 +101,7 @@ template <class CharT> constexpr bool isConversion(CharT letter) noexcept
 // Whether c is a space of a layout: ' ', '\t', '\n', '\v', '\f' or '\r'.
 template <class CharT> constexpr bool isLayoutSpace(CharT c) noexcept
 {
-    return c == CharT(' ') || (c >= CharT('\t') && c <= CharT('\r'));
+    return c <= CharT(' ') && (c == CharT(' ') || (c >= CharT('\t') && c <= CharT('\r')));
 }
 
 // The value of a field of d.

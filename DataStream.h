@@ -42,7 +42,8 @@ public:
     // Takes the next character if it is c.
     bool take(CharT c)
     {
-        if (atEnd() || !Traits::eq(Traits::to_char_type(next_), c)) {
+        // No character's int_type is eof's.
+        if (!Traits::eq_int_type(next_, Traits::to_int_type(c))) {
             return false;
         }
         next_ = buffer_.snextc();
@@ -170,12 +171,61 @@ std::basic_istream<CharT, Traits>& readDate(std::basic_istream<CharT, Traits>& i
     return in;
 }
 
+// The fields that a format names, as bits. %Y names the year's century and
+// its last two digits at once, as %C and %y do between them.
+enum : unsigned {
+    kNamesCentury = 1U,
+    kNamesYearOfCentury = 2U,
+    kNamesYear = kNamesCentury | kNamesYearOfCentury,
+    kNamesMonth = 4U,
+    kNamesDay = 8U,
+    kNamesDate = kNamesYear | kNamesMonth | kNamesDay,
+};
+
+// The fields that a conversion names, as bits.
+constexpr unsigned namesOf(const Conversion& conversion)
+{
+    switch (conversion.field) {
+    case Field::kYear:
+        return kNamesYear;
+    case Field::kMonth:
+        return kNamesMonth;
+    case Field::kDay:
+        return kNamesDay;
+    case Field::kCentury:
+        return kNamesCentury;
+    case Field::kYearOfCentury:
+        return kNamesYearOfCentury;
+    case Field::kNone:
+        break;
+    }
+    unsigned names = 0;
+    if (conversion.kind == Kind::kLayout) {
+        for (const char* at = conversion.text; *at != '\0'; ++at) {
+            if (*at == '%') {
+                names |= namesOf(*conversionFor(*++at));
+            }
+        }
+    }
+    return names;
+}
+
+// The fields that each ASCII letter's conversion names: a table, as asking
+// namesOf for each conversion read costs more.
+inline constexpr std::array<std::uint8_t, kAsciiSize> kNamesOf = [] {
+    std::array<std::uint8_t, kAsciiSize> names = {};
+    for (const Conversion& conversion : kConversions) {
+        names[static_cast<unsigned char>(conversion.letter)] =
+            static_cast<std::uint8_t>(namesOf(conversion));
+    }
+    return names;
+}();
+
 // Reads the fields of a date from a stream buffer as a format says, each
 // conversion exactly as the formatter writes it.
 template <class CharT, class Traits> class FormatReader {
 public:
-    FormatReader(Reader<CharT, Traits>& reader, const std::ios_base& stream)
-        : reader_(reader), stream_(stream)
+    explicit FormatReader(std::basic_istream<CharT, Traits>& in) : reader_(*in.rdbuf()), stream_(in)
     {
     }
 
@@ -186,7 +236,13 @@ public:
     // together; the month by %m; the day by %d or %e.
     bool read(const CharT* format)
     {
-        return readLayout(format, true) && named_ == kNamesDate;
+        return readLayout(format) && named_ == kNamesDate;
+    }
+
+    // Whether the input has ended.
+    [[nodiscard]] bool atEnd() const
+    {
+        return reader_.atEnd();
     }
 
     // Stores the fields read into date through T's setters when they keep
@@ -194,33 +250,25 @@ public:
     // name a year that an int32_t does not hold.
     template <class T> bool store(T& date) const
     {
-        std::int64_t year = rok_;
-        if (hasCentury_) {
-            // %C is the floored century, %y the magnitude of the year's
-            // remainder by 100: year -1 is century -1, year 01.
+        std::int64_t year = fields_[index(Field::kYear)];
+        const std::int32_t century = fields_[index(Field::kCentury)];
+        const std::int32_t yearOfCentury = fields_[index(Field::kYearOfCentury)];
+        if (century != 0 || yearOfCentury != 0) {
+            // Named by %C and %y, so %Y left the year 0. %C is the floored
+            // century, %y the magnitude of the year's remainder by 100:
+            // year -1 is century -1, year 01.
             constexpr std::int64_t kCentury = 100;
-            year =
-                (std::int64_t{century_} * kCentury) +
-                (century_ < 0 && yearOfCentury_ != 0 ? kCentury - yearOfCentury_ : yearOfCentury_);
+            year = (std::int64_t{century} * kCentury) +
+                   (century < 0 && yearOfCentury != 0 ? kCentury - yearOfCentury : yearOfCentury);
             if (year < INT32_MIN || year > INT32_MAX) {
                 return false;
             }
         }
-        return setWhole(date, dzien_, miesiac_, static_cast<std::int32_t>(year));
+        return setWhole(date, fields_[index(Field::kDay)], fields_[index(Field::kMonth)],
+                        static_cast<std::int32_t>(year));
     }
 
 private:
-    // The fields that a format names, as bits. %Y names the year's century
-    // and its last two digits at once, as %C and %y do between them.
-    enum : unsigned {
-        kNamesCentury = 1U,
-        kNamesYearOfCentury = 2U,
-        kNamesYear = kNamesCentury | kNamesYearOfCentury,
-        kNamesMonth = 4U,
-        kNamesDay = 8U,
-        kNamesDate = kNamesYear | kNamesMonth | kNamesDay,
-    };
-
     // Conversions side by side: five at most, as none names a field twice.
     static constexpr std::size_t kMostAdjacent = 5;
     using Run = std::array<const Conversion*, kMostAdjacent>;
@@ -232,13 +280,11 @@ private:
         return conversion != nullptr && conversion->kind == Kind::kField;
     }
 
-    // Reads a layout, noting the fields that its conversions name where
-    // naming is set: a layout within a conversion has named them already.
-    // One loop over the layout, each character dispatched in place: split
-    // into calls, it reads a date 4% slower (bench/).
+    // Reads a layout, noting the fields that its conversions name. One loop
+    // over the layout, each character dispatched in place: split into
+    // calls, it reads a date 4% slower (bench/).
     template <class LayoutChar>
-    bool readLayout(const LayoutChar* at, // NOLINT(readability-function-cognitive-complexity)
-                    bool naming)
+    bool readLayout(const LayoutChar* at) // NOLINT(readability-function-cognitive-complexity)
     {
         for (; *at != LayoutChar(); ++at) {
             if (*at != LayoutChar('%')) {
@@ -253,40 +299,37 @@ private:
                 continue;
             }
             const Conversion* conversion = conversionFor(*++at);
-            if (conversion == nullptr || (naming && !name(*conversion))) {
+            if (conversion == nullptr || !name(*conversion)) {
                 return false;
             }
             bool matched = true;
-            switch (conversion->kind) {
-            case Kind::kChar:
-                matched = reader_.take(CharT(conversion->text[0]));
-                break;
-            case Kind::kSpace:
-                matched = reader_.takeSpace(ctype());
-                break;
-            case Kind::kOptionalSpace:
-                reader_.takeSpace(ctype());
-                break;
-            case Kind::kLayout:
-                matched = readLayout(conversion->text, false);
-                break;
-            case Kind::kField:
+            if (conversion->kind == Kind::kField) {
                 if (at[1] != LayoutChar('%') || !isFieldAt(at + 2)) {
                     matched = readAlone(*conversion);
-                    break;
-                }
-                Run run = {conversion};
-                std::size_t count = 1;
-                while (at[1] == LayoutChar('%') && isFieldAt(at + 2)) {
-                    at += 2;
-                    run[count] = conversionFor(*at);
-                    if (naming && !name(*run[count])) {
-                        return false;
+                } else {
+                    Run run = {conversion};
+                    std::size_t count = 1;
+                    while (at[1] == LayoutChar('%') && isFieldAt(at + 2)) {
+                        at += 2;
+                        run[count] = conversionFor(*at);
+                        if (!name(*run[count])) {
+                            return false;
+                        }
+                        ++count;
                     }
-                    ++count;
+                    matched = readRun(run, count);
                 }
-                matched = readRun(run, count);
-                break;
+            } else if (conversion->kind == Kind::kChar) {
+                matched = reader_.take(CharT(conversion->text[0]));
+            } else if (conversion->kind == Kind::kSpace) {
+                matched = reader_.takeSpace(ctype());
+            } else if (conversion->kind == Kind::kOptionalSpace) {
+                reader_.takeSpace(ctype());
+            } else {
+                // Named as a whole, its conversions name their fields again.
+                named_ &= ~static_cast<unsigned>(
+                    kNamesOf[static_cast<unsigned char>(conversion->letter)]);
+                matched = readLayout(conversion->text);
             }
             if (!matched) {
                 return false;
@@ -295,39 +338,11 @@ private:
         return true;
     }
 
-    // The fields that a conversion names, as bits.
-    static unsigned namesOf(const Conversion& conversion)
-    {
-        switch (conversion.field) {
-        case Field::kYear:
-            return kNamesYear;
-        case Field::kMonth:
-            return kNamesMonth;
-        case Field::kDay:
-            return kNamesDay;
-        case Field::kCentury:
-            return kNamesCentury;
-        case Field::kYearOfCentury:
-            return kNamesYearOfCentury;
-        case Field::kNone:
-            break;
-        }
-        unsigned names = 0;
-        if (conversion.kind == Kind::kLayout) {
-            for (const char* at = conversion.text; *at != '\0'; ++at) {
-                if (*at == '%') {
-                    names |= namesOf(*conversionFor(*++at));
-                }
-            }
-        }
-        return names;
-    }
-
     // Notes the fields that the conversion names: false for one that names
     // a field again.
     bool name(const Conversion& conversion)
     {
-        const unsigned names = namesOf(conversion);
+        const unsigned names = kNamesOf[static_cast<unsigned char>(conversion.letter)];
         if ((named_ & names) != 0) {
             return false;
         }
@@ -451,34 +466,23 @@ private:
         return true;
     }
 
+    static constexpr std::size_t index(Field field)
+    {
+        return static_cast<std::size_t>(field);
+    }
+
     // Where a field read is kept.
     std::int32_t& target(Field field)
     {
-        switch (field) {
-        case Field::kYear:
-            return rok_;
-        case Field::kMonth:
-            return miesiac_;
-        case Field::kCentury:
-            hasCentury_ = true;
-            return century_;
-        case Field::kYearOfCentury:
-            return yearOfCentury_;
-        default:
-            return dzien_;
-        }
+        return fields_[index(field)];
     }
 
-    Reader<CharT, Traits>& reader_;
+    Reader<CharT, Traits> reader_;
     const std::ios_base& stream_;
     const std::ctype<CharT>* ctype_ = nullptr;
     unsigned named_ = 0;
-    std::int32_t rok_ = 0;
-    std::int32_t miesiac_ = 0;
-    std::int32_t dzien_ = 0;
-    std::int32_t century_ = 0;
-    std::int32_t yearOfCentury_ = 0;
-    bool hasCentury_ = false;
+    // The fields read, by Field.
+    std::array<std::int32_t, index(Field::kYearOfCentury) + 1> fields_ = {};
 };
 
 // from_stream for a T (see from_stream below): as readDate reads, in one
@@ -494,10 +498,9 @@ std::basic_istream<CharT, Traits>& readFormatted(std::basic_istream<CharT, Trait
     }
     std::ios_base::iostate state = std::ios_base::goodbit;
     try {
-        Reader<CharT, Traits> reader(*in.rdbuf());
-        FormatReader<CharT, Traits> fields(reader, in);
+        FormatReader<CharT, Traits> fields(in);
         const bool read = fields.read(format);
-        if (reader.atEnd()) {
+        if (fields.atEnd()) {
             state |= std::ios_base::eofbit;
         }
         if (!read || !fields.store(date)) {

@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%e %m %Y", " 25 12 2026", std::nullopt, " 12 2026"},
         Case{"%C %y %m %d", "20 126 12 25", std::nullopt, " 12 25"},
         Case{"%C %y %m %d", "-01 01 12 25", std::nullopt, " 01 12 25"},
+        Case{"%C%y-%m-%d", "0005-12-25", Data(25, 12, 5), ""},
         Case{"%C%y-%m-%d", "2147483647-01-01", Data(1, 1, 2147483647), ""},
         Case{"%C%y-%m-%d", "2147483648-01-01", std::nullopt, ""},
         Case{"%Y%m%d", "2026125", std::nullopt, ""}, Case{"%Y%m%d", "12-25", std::nullopt, "-25"},
@@ -160,6 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%Y %C%y-%m-%d", "2026 2026-12-25", std::nullopt, "2026-12-25"},
         Case{"%C%y %Y-%m-%d", "2026 2026-12-25", std::nullopt, "2026-12-25"},
         Case{"%F %d", "2026-12-25 25", std::nullopt, "25"},
+        Case{"%d %F", "25 2026-12-25", std::nullopt, "2026-12-25"},
         Case{"%Y%m%d%e", "2026122525", std::nullopt, "2026122525"},
         Case{"%H %F", "1 2026-12-25", std::nullopt, "1 2026-12-25"},
         Case{"%F%", "2026-12-25%", std::nullopt, "%"}));
