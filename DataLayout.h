@@ -78,7 +78,8 @@ inline constexpr std::array<const Conversion*, kAsciiSize> kConversionOf = [] {
 // The conversion that letter names, or nullptr.
 template <class CharT> constexpr const Conversion* conversionFor(CharT letter) noexcept
 {
-    const auto code = static_cast<std::make_unsigned_t<CharT>>(letter);
+    // The letter's code, which for char and wchar_t is never negative.
+    const auto code = static_cast<std::size_t>(std::char_traits<CharT>::to_int_type(letter));
     return code < kConversionOf.size() ? kConversionOf[code] : nullptr;
 }
 
