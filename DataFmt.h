@@ -26,23 +26,23 @@ public:
     template <class ParseContext>
     constexpr auto parse(ParseContext& context) -> decltype(context.begin())
     {
-        return spec_.parse(context);
+        return options_.parse(context);
     }
 
     template <class FormatContext>
     auto format(const Data& d, FormatContext& context) const -> decltype(context.out())
     {
-        if (!spec_.padded()) {
-            return spec_.write(d, context.out());
+        if (!options_.padded()) {
+            return options_.write(d, context.out());
         }
-        std::size_t width = spec_.width();
-        if (spec_.hasWidthArgument()) {
+        std::size_t width = options_.width();
+        if (options_.hasWidthArgument()) {
             width = fmt::visit_format_arg(typename Options::WidthOf{},
-                                          context.arg(static_cast<int>(spec_.widthArgument())));
+                                          context.arg(static_cast<int>(options_.widthArgument())));
         }
         // {fmt}'s string formatter pads the text, with the fill, the
         // alignment and the width given: "*>12".
-        std::basic_string<CharT> padding(spec_.padding());
+        std::basic_string<CharT> padding(options_.padding());
         if (width != 0) {
             const std::string digits = std::to_string(width);
             padding.append(digits.begin(), digits.end());
@@ -52,13 +52,13 @@ public:
             fmt::basic_string_view<CharT>(padding.data(), padding.size()));
         strings.parse(options);
         fmt::basic_memory_buffer<CharT> text;
-        spec_.write(d, std::back_inserter(text));
+        options_.write(d, std::back_inserter(text));
         return strings.format(fmt::basic_string_view<CharT>(text.data(), text.size()), context);
     }
 
 private:
-    using Options = DateSpec<CharT, fmt::format_error>;
-    Options spec_;
+    using Options = DateFormatOptions<CharT, fmt::format_error>;
+    Options options_;
 };
 
 } // namespace data_detail

@@ -4,8 +4,8 @@
 #ifndef DATA_DATAFORMAT_H
 #define DATA_DATAFORMAT_H
 
-// Dates with std::format, where the standard library has <format>: the spec
-// and the conversions of DataLayout.h.
+// Dates with std::format, where the standard library has <format>: the format
+// options and the conversions of DataLayout.h.
 
 #if __has_include(<version>)
 #include <version>
@@ -40,26 +40,26 @@ public:
     constexpr typename std::basic_format_parse_context<CharT>::iterator
     parse(std::basic_format_parse_context<CharT>& context)
     {
-        return spec_.parse(context);
+        return options_.parse(context);
     }
 
     template <class FormatContext>
     typename FormatContext::iterator format(const Data& d, FormatContext& context) const
     {
-        if (!spec_.padded()) {
-            return spec_.write(d, context.out());
+        if (!options_.padded()) {
+            return options_.write(d, context.out());
         }
         std::basic_string<CharT> text;
-        spec_.write(d, std::back_inserter(text));
-        std::size_t width = spec_.width();
-        if (spec_.hasWidthArgument()) {
-            width =
-                std::visit_format_arg(typename Spec::WidthOf{}, context.arg(spec_.widthArgument()));
+        options_.write(d, std::back_inserter(text));
+        std::size_t width = options_.width();
+        if (options_.hasWidthArgument()) {
+            width = std::visit_format_arg(typename Options::WidthOf{},
+                                          context.arg(options_.widthArgument()));
         }
         // The standard's string formatter pads it, with the fill and the
         // alignment given: "{:*>{}}".
         std::basic_string<CharT> padded{CharT('{'), CharT(':')};
-        padded.append(spec_.padding());
+        padded.append(options_.padding());
         padded.append({CharT('{'), CharT('}'), CharT('}')});
         const std::basic_string_view<CharT> textView = text;
         if constexpr (std::is_same_v<CharT, char>) {
@@ -70,8 +70,8 @@ public:
     }
 
 private:
-    using Spec = DateSpec<CharT, std::format_error>;
-    Spec spec_;
+    using Options = DateFormatOptions<CharT, std::format_error>;
+    Options options_;
 };
 
 } // namespace data_detail

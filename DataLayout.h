@@ -5,8 +5,8 @@
 #define DATA_DATALAYOUT_H
 
 // A date's layout: the conversions that std::format, {fmt} and from_stream
-// take, each with what it writes and reads; the format spec that the
-// formatters parse; and the writer that both formatters share.
+// take, each with what it writes and reads; the format options that
+// the formatters parse; and the writer that both formatters share.
 
 #include <array>
 #include <cstddef>
@@ -83,7 +83,7 @@ template <class CharT> constexpr const Conversion* conversionFor(CharT letter) n
     return code < kConversionOf.size() ? kConversionOf[code] : nullptr;
 }
 
-// Whether letter names a conversion. A format spec's parser asks this
+// Whether letter names a conversion. The format options' parser asks this
 // rather than compare conversionFor's pointer with nullptr: g++ with
 // -fsanitize=undefined cannot make that comparison in a constant
 // expression, and would refuse every format checked at compile time.
@@ -172,20 +172,20 @@ Out writeLayout(const Data& d, const LayoutChar* layout, std::size_t size, Out o
     return out;
 }
 
-// The largest width and argument id that a format spec takes, as std::format
+// The largest width and argument id that format options take, as std::format
 // and {fmt} take them.
 constexpr std::size_t kLargestWidth = 2147483647;
 
-// A date's format spec, as std::format and {fmt} take it for a date, and
+// A date's format options, as std::format and {fmt} take them for a date, and
 // std::chrono for a year_month_day: fill, align and width as for a string
 // (left-aligned unless told), an optional 'L', which no conversion here
 // heeds, then the layout: conversions among literal text. Without a layout
-// a date formats as its text. Error is the exception that a refused spec
-// throws: evaluated for a constant format string, the throw stops the
+// a date formats as its text. Error is the exception that refused options
+// throw: evaluated for a constant format string, the throw stops the
 // build, and the compiler's note on refuse() gives the message.
-template <class CharT, class Error> class DateSpec {
+template <class CharT, class Error> class DateFormatOptions {
 public:
-    // Parses the spec from context's begin() to its '}', and returns where
+    // Parses the options from context's begin() to its '}', and returns where
     // it stops.
     template <class Context> constexpr auto parse(Context& context) -> decltype(context.begin())
     {
@@ -219,13 +219,13 @@ public:
         return it;
     }
 
-    // Fill and align as the spec gives them: the start of a string's spec.
+    // Fill and align as the options give them: the start of a string's options.
     [[nodiscard]] std::basic_string_view<CharT> padding() const
     {
         return padding_;
     }
 
-    // The width, or 0 where the spec gives none or takes it from an argument.
+    // The width, or 0 where the options give none or takes it from an argument.
     [[nodiscard]] std::size_t width() const
     {
         return width_;

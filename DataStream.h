@@ -282,8 +282,8 @@ private:
 
     // Reads a layout, noting the fields that its conversions name. One loop
     // over the layout, each character dispatched in place: split into
-    // calls, it reads a date 4% slower. g++'s code for it moves by a fifth
-    // with small edits, so measure each change with the bench presets.
+    // calls, it reads a date 4% slower. Small edits change g++'s code for
+    // it by up to a seventh: measure each change with the bench presets.
     template <class LayoutChar>
     bool readLayout(const LayoutChar* at) // NOLINT(readability-function-cognitive-complexity)
     {

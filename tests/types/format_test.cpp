@@ -156,7 +156,7 @@ template <class CharT, class... Args> std::string refusal(const CharT* format, c
     return refusal(std::basic_string_view<CharT>(format), args...);
 }
 
-// Each spec that a date refuses, with the message that names its fault. A
+// Each set of format options that a date refuses, with the message that names its fault. A
 // constant format string is refused as it compiles (the test
 // format.refused_at_compile_time).
 struct Refused {
@@ -210,7 +210,7 @@ TEST(DateFormat, RefusesWhatADateHasNot)
         EXPECT_EQ(refusal(c.format, d), c.message) << "format " << testing::PrintToString(c.format);
     }
     EXPECT_EQ(refusal(L"{:\xd800<15}", d), std::string(kNotAFill)) << "a lone surrogate";
-    // The spec ends where the format string does, whatever follows it.
+    // The options end where the format string does, whatever follows it.
     const std::string_view cutBeforeAlign("{:\xc3\xa9<}", 4);
     EXPECT_EQ(refusal(cutBeforeAlign, d), kNotADateFormat) << "a fill at the end";
     const std::string_view notAWidth = "12";
