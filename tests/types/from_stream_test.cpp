@@ -182,6 +182,33 @@ TEST(SprawdkaFromStream, TakesOnlyWhatItsSettersTake)
     }
 }
 
+// A letter beyond ASCII names no conversion, whatever ASCII letter its low
+// bits spell: the format is refused there, before anything is read.
+template <class CharT> void expectRefusedLetter(CharT letter)
+{
+    std::basic_istringstream<CharT> in(widen<CharT>("2026-12-25"));
+    const std::basic_string<CharT> format = {CharT('%'), letter, CharT('%'), CharT('F')};
+    Data d(15, 6, 2000);
+    from_stream(in, format.c_str(), d);
+    EXPECT_TRUE(in.fail());
+    EXPECT_EQ(d, Data(15, 6, 2000));
+    EXPECT_EQ(restOf(in), "2026-12-25");
+}
+
+TEST(DateFromStream, RefusesLettersBeyondAscii)
+{
+    constexpr int kFirstBeyondAscii = 0x80;
+    constexpr int kLastByte = 0xFF;
+    for (int code = kFirstBeyondAscii; code <= kLastByte; ++code) {
+        SCOPED_TRACE(testing::Message() << "char letter 0x" << std::hex << code);
+        expectRefusedLetter(static_cast<char>(code));
+    }
+    for (const int code : {kFirstBeyondAscii, 0x100 + 'Y', 0xFF00 + 'd'}) {
+        SCOPED_TRACE(testing::Message() << "wchar_t letter 0x" << std::hex << code);
+        expectRefusedLetter(static_cast<wchar_t>(code));
+    }
+}
+
 // The exception mask changes only whether from_stream throws: the state,
 // the date and the text left are those seen without it.
 TEST(DateFromStream, MaskChangesNothingButWhetherItThrows)
