@@ -17,6 +17,7 @@
 #include <ostream>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "Data.h"
 #include "DataChars.h"
@@ -26,37 +27,45 @@
 namespace data_detail {
 
 // The characters of a stream buffer, one at a time, as an extractor takes
-// them: what it looks at stays in the buffer until it takes it.
+// them: what it looks at stays in the buffer until it takes it, and it looks
+// at the next character only when asked about it, so that a read which ends
+// at a character it takes asks the buffer for nothing more.
 template <class CharT, class Traits> class Reader {
 public:
-    explicit Reader(std::basic_streambuf<CharT, Traits>& buffer)
-        : buffer_(buffer), next_(buffer.sgetc())
-    {
-    }
+    explicit Reader(std::basic_streambuf<CharT, Traits>& buffer) : buffer_(buffer) {}
 
+    // Whether the input was seen to end.
     [[nodiscard]] bool atEnd() const
     {
-        return Traits::eq_int_type(next_, Traits::eof());
+        return seen_ && Traits::eq_int_type(next_, Traits::eof());
+    }
+
+    // Whether the next character is c.
+    bool at(CharT c)
+    {
+        // No character's int_type is eof's.
+        return Traits::eq_int_type(next(), Traits::to_int_type(c));
     }
 
     // Takes the next character if it is c.
     bool take(CharT c)
     {
-        // No character's int_type is eof's.
-        if (!Traits::eq_int_type(next_, Traits::to_int_type(c))) {
+        if (!at(c)) {
             return false;
         }
-        next_ = buffer_.snextc();
+        skip();
         return true;
     }
 
     // Takes the next character if it is white space in ctype's sense.
     bool takeSpace(const std::ctype<CharT>& ctype)
     {
-        if (atEnd() || !ctype.is(std::ctype_base::space, Traits::to_char_type(next_))) {
+        const typename Traits::int_type c = next();
+        if (Traits::eq_int_type(c, Traits::eof()) ||
+            !ctype.is(std::ctype_base::space, Traits::to_char_type(c))) {
             return false;
         }
-        next_ = buffer_.snextc();
+        skip();
         return true;
     }
 
@@ -64,7 +73,7 @@ public:
     // value, or -1.
     int takeDigit()
     {
-        const int d = digit(next_);
+        const int d = digit(next());
         if (d >= 0) {
             next_ = buffer_.snextc();
         }
@@ -78,7 +87,7 @@ public:
     bool field(std::int32_t& value, int digits)
     {
         const bool negative = take('-');
-        int d = digit(next_);
+        int d = digit(next());
         if (d < 0) {
             return false;
         }
@@ -88,14 +97,14 @@ public:
         std::uint64_t magnitude = 0;
         int length = 0;
         std::basic_streambuf<CharT, Traits>& buffer = buffer_;
-        typename Traits::int_type next = next_;
+        typename Traits::int_type c = next_;
         do {
             magnitude = (magnitude * kBase) + static_cast<std::uint64_t>(d);
             ++length;
-            next = buffer.snextc();
-            d = digit(next);
+            c = buffer.snextc();
+            d = digit(c);
         } while (d >= 0);
-        next_ = next;
+        next_ = c;
         if (checkField(negative, leadingZero, length, magnitude, digits) != FieldText::kValue) {
             return false;
         }
@@ -114,8 +123,26 @@ private:
         return offset < kBase ? static_cast<int>(offset) : -1;
     }
 
+    // The next character, looked at now if it was not yet.
+    typename Traits::int_type next()
+    {
+        if (!seen_) {
+            next_ = buffer_.sgetc();
+            seen_ = true;
+        }
+        return next_;
+    }
+
+    // Takes the next character, which was looked at, and looks no further.
+    void skip()
+    {
+        buffer_.sbumpc();
+        seen_ = false;
+    }
+
     std::basic_streambuf<CharT, Traits>& buffer_;
-    typename Traits::int_type next_;
+    typename Traits::int_type next_ = Traits::eof();
+    bool seen_ = false;
 };
 
 // For a stream buffer that threw: badbit, and the exception passed on when
@@ -273,6 +300,23 @@ private:
     static constexpr std::size_t kMostAdjacent = 5;
     using Run = std::array<const Conversion*, kMostAdjacent>;
 
+    // The digits that a run's conversions take, at most: ten for its first
+    // field, and six for the later ones (%y%m%d, or %m%d after %Y).
+    static constexpr int kMostRunDigits = kMostDigits + 6;
+
+    // The part of a run of conversions that one run of digits holds: its
+    // first conversion, that one's sign and the digits it is written with,
+    // at least, and the digits. Of a longer run it keeps one digit more
+    // than the conversions take, which leaves the first field more digits
+    // than an int32_t has, so it is refused.
+    struct Part {
+        const Conversion* first = nullptr;
+        bool negative = false;
+        int least = 0;
+        std::array<std::uint8_t, kMostRunDigits + 1> digits = {};
+        int length = 0;
+    };
+
     // Whether the conversion at at, after a '%', is a field's.
     template <class LayoutChar> static bool isFieldAt(const LayoutChar* at)
     {
@@ -287,15 +331,20 @@ private:
     template <class LayoutChar>
     bool readLayout(const LayoutChar* at) // NOLINT(readability-function-cognitive-complexity)
     {
+        // Whether the layout's spaces just took white space, which may have
+        // been the padding of the conversion right after them.
+        bool spaceTaken = false;
         for (; *at != LayoutChar(); ++at) {
-            if (*at != LayoutChar('%')) {
-                if (!isLayoutSpace(*at)) {
-                    if (!reader_.take(CharT(*at))) {
-                        return false;
-                    }
-                    continue;
-                }
+            if (isLayoutSpace(*at)) {
                 while (reader_.takeSpace(ctype())) {
+                    spaceTaken = true;
+                }
+                continue;
+            }
+            const bool padTaken = std::exchange(spaceTaken, false);
+            if (*at != LayoutChar('%')) {
+                if (!reader_.take(CharT(*at))) {
+                    return false;
                 }
                 continue;
             }
@@ -306,7 +355,7 @@ private:
             bool matched = true;
             if (conversion->kind == Kind::kField) {
                 if (at[1] != LayoutChar('%') || !isFieldAt(at + 2)) {
-                    matched = readAlone(*conversion);
+                    matched = readAlone(*conversion, padTaken);
                 } else {
                     Run run = {conversion};
                     std::size_t count = 1;
@@ -318,7 +367,7 @@ private:
                         }
                         ++count;
                     }
-                    matched = readRun(run, count);
+                    matched = readRun(run, count, padTaken);
                 }
             } else if (conversion->kind == Kind::kChar) {
                 matched = reader_.take(CharT(conversion->text[0]));
@@ -362,13 +411,13 @@ private:
 
     // A conversion with none beside it: a zero-padded field, %Y, %m and
     // %d, reads as the date's text reads its fields.
-    bool readAlone(const Conversion& conversion)
+    bool readAlone(const Conversion& conversion, bool padTaken)
     {
         if (conversion.pad == '0' && !conversion.signInWidth &&
             conversion.field != Field::kYearOfCentury) {
             return reader_.field(target(conversion.field), conversion.width);
         }
-        return readRun({&conversion}, 1);
+        return readRun({&conversion}, 1, padTaken);
     }
 
     // 10 to the power of digits.
@@ -381,89 +430,131 @@ private:
         return power;
     }
 
-    // Reads a run of digits for the conversions run[0, count): all but the
-    // first take exactly their width from its end, the first takes the rest,
-    // with a '-' before it where its field may be negative, and its padding
-    // before it where it is padded with other than '0'.
-    bool readRun(const Run& run, std::size_t count)
+    // Reads the conversions run[0, count), which stand side by side, part by
+    // part, each part one run of digits. padTaken: the format's spaces just
+    // took white space, which may have been the first one's padding.
+    bool readRun(const Run& run, std::size_t count, bool padTaken)
     {
-        const Conversion& first = *run[0];
-        std::uint64_t laterPower = 1;
-        for (std::size_t i = 1; i < count; ++i) {
-            laterPower *= powerOfTen(run[i]->width);
-        }
-        const bool padded = first.pad != '0' && reader_.take(CharT(first.pad));
-        const bool negative = first.field != Field::kYearOfCentury && !padded && reader_.take('-');
-        // The first field's digits, and the last digits of the run, which
-        // the later fields take, as a number below laterPower.
-        std::uint64_t magnitude = 0;
-        int length = 0;
-        bool leadingZero = false;
-        std::uint64_t later = 0;
-        std::uint64_t laterSeen = 1;
-        for (int d = reader_.takeDigit(); d >= 0; d = reader_.takeDigit()) {
-            const auto digit = static_cast<std::uint64_t>(d);
-            if (laterSeen < laterPower) {
-                later = (later * kBase) + digit;
-                laterSeen *= kBase;
-                continue;
+        for (std::size_t start = 0; start < count; padTaken = false) {
+            start = readPart(run, start, count, padTaken);
+            if (start == 0) {
+                return false;
             }
-            // The later fields' digits are all seen: the oldest of them, or
-            // this digit when there are none, goes to the first field.
-            std::uint64_t oldest = digit;
-            if (laterPower != 1) {
-                const std::uint64_t top = laterPower / kBase;
-                oldest = later / top;
-                later = ((later % top) * kBase) + digit;
-            }
-            leadingZero = length == 0 ? oldest == 0 : leadingZero;
-            magnitude = (magnitude * kBase) + oldest;
-            ++length;
-        }
-        if (length == 0 || laterSeen < laterPower) {
-            return false;
-        }
-        if (!keepFirst(first, negative, padded, leadingZero, length, magnitude)) {
-            return false;
-        }
-        for (std::size_t i = count; i-- > 1;) {
-            const std::uint64_t power = powerOfTen(run[i]->width);
-            const auto value = static_cast<std::int32_t>(later % power);
-            later /= power;
-            if (run[i]->pad != '0' && static_cast<std::uint64_t>(value) < power / kBase) {
-                return false; // written padded, so not side by side
-            }
-            target(run[i]->field) = value;
         }
         return true;
     }
 
-    // Checks the first field of a run, as its conversion writes it, and keeps it.
-    bool keepFirst(const Conversion& conversion, bool negative, bool padded, bool leadingZero,
-                   int length, std::uint64_t magnitude)
+    // Reads the part of a run that begins at run[start], and gives where it
+    // ends, or 0 when it does not match. Its first conversion takes its
+    // padding where it is padded with other than '0' (unless padTaken), or a
+    // '-' where its field may be negative; then the part takes a run of
+    // digits, of which its later conversions take exactly their width from
+    // the end, its first the rest.
+    std::size_t readPart(const Run& run, std::size_t start, std::size_t count, bool padTaken)
     {
-        int digits = conversion.width;
-        if (conversion.signInWidth && (negative || padded)) {
-            --digits;
+        Part part;
+        part.first = run[start];
+        const Conversion& first = *part.first;
+        const bool padded = first.pad != '0' && reader_.take(CharT(first.pad));
+        part.negative = first.field != Field::kYearOfCentury && !padded && reader_.take('-');
+        part.least =
+            first.pad != '0' ? 1 : first.width - (first.signInWidth && part.negative ? 1 : 0);
+        takeDigits(part);
+        const std::size_t end = partEnd(run, start, count, part);
+        if (end == start) {
+            return 0;
         }
-        if (conversion.pad != '0') {
-            digits = 1;
+        const int firstLength = part.length - widthOf(run, start + 1, end);
+        const std::uint64_t magnitude = valueOf(part, 0, firstLength);
+        // Padding before a value shorter than the width, and only then.
+        const bool isShort =
+            !part.negative && magnitude < powerOfTen(first.width - (first.signInWidth ? 1 : 0));
+        if (first.pad != '0' && padded != isShort && !(isShort && padTaken)) {
+            return 0;
         }
-        if (checkField(negative, leadingZero, length, magnitude, digits) != FieldText::kValue) {
+        if (!keepFirst(part, firstLength, magnitude)) {
+            return 0;
+        }
+        int from = firstLength;
+        for (std::size_t i = start + 1; i < end; from += run[i++]->width) {
+            const std::uint64_t value = valueOf(part, from, from + run[i]->width);
+            if (run[i]->pad != '0' && value < powerOfTen(run[i]->width - 1)) {
+                return 0; // written padded, so not side by side
+            }
+            target(run[i]->field) = static_cast<std::int32_t>(value);
+        }
+        return end;
+    }
+
+    // Takes a run of digits, all of them, into part as far as it holds them.
+    void takeDigits(Part& part)
+    {
+        for (int d = reader_.takeDigit(); d >= 0; d = reader_.takeDigit()) {
+            if (static_cast<std::size_t>(part.length) < part.digits.size()) {
+                part.digits[static_cast<std::size_t>(part.length++)] = static_cast<std::uint8_t>(d);
+            }
+        }
+    }
+
+    // Where the part that begins at run[start] ends, or start when nowhere:
+    // with the run when its digits leave the first field the digits it is
+    // written with; otherwise before the last conversion that leaves it them
+    // and whose text the next character begins ('-', or %e's space), as the
+    // formatter writes a negative field, or %e below 10, in a run.
+    std::size_t partEnd(const Run& run, std::size_t start, std::size_t count, const Part& part)
+    {
+        std::size_t end = count;
+        while (end > start && (part.length - widthOf(run, start + 1, end) < part.least ||
+                               (end < count && !begins(*run[end])))) {
+            --end;
+        }
+        return end;
+    }
+
+    // The digits that the conversions run[from, to) take side by side.
+    static int widthOf(const Run& run, std::size_t from, std::size_t to)
+    {
+        int width = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            width += run[i]->width;
+        }
+        return width;
+    }
+
+    // Whether the next character begins the conversion's text, as no digit does.
+    bool begins(const Conversion& conversion)
+    {
+        return (conversion.pad != '0' && reader_.at(CharT(conversion.pad))) ||
+               (conversion.field != Field::kYearOfCentury && reader_.at('-'));
+    }
+
+    // The number that the part's digits [from, to) spell.
+    static std::uint64_t valueOf(const Part& part, int from, int to)
+    {
+        std::uint64_t value = 0;
+        for (int i = from; i < to; ++i) {
+            value = (value * kBase) + part.digits[static_cast<std::size_t>(i)];
+        }
+        return value;
+    }
+
+    // Checks the first field of a part, its first length digits, as its
+    // conversion writes it, and keeps it.
+    bool keepFirst(const Part& part, int length, std::uint64_t magnitude)
+    {
+        const bool leadingZero = part.digits[0] == 0;
+        if (checkField(part.negative, leadingZero, length, magnitude, part.least) !=
+            FieldText::kValue) {
             return false;
         }
         const auto value =
-            static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                               : static_cast<std::int64_t>(magnitude));
-        // Padding before a value shorter than the width, and only then.
-        const bool isShort = !negative && magnitude < powerOfTen(conversion.width -
-                                                                 (conversion.signInWidth ? 1 : 0));
+            static_cast<std::int32_t>(part.negative ? -static_cast<std::int64_t>(magnitude)
+                                                    : static_cast<std::int64_t>(magnitude));
         constexpr std::int32_t kLargestYearOfCentury = 99;
-        if ((conversion.pad != '0' && padded != isShort) ||
-            (conversion.field == Field::kYearOfCentury && value > kLargestYearOfCentury)) {
+        if (part.first->field == Field::kYearOfCentury && value > kLargestYearOfCentury) {
             return false;
         }
-        target(conversion.field) = value;
+        target(part.first->field) = value;
         return true;
     }
 
@@ -568,9 +659,14 @@ std::basic_istream<CharT, Traits>& operator>>(std::basic_istream<CharT, Traits>&
 // '-' when negative, never for zero; %e a space and the digit of a day 0-9,
 // otherwise as %d; %F as %Y-%m-%d; %C the floored century, two digits at
 // least (one after a '-'), and %y the year's last two digits, which name
-// the year together. Conversions with nothing between them (%Y%m%d) split a
-// run of digits: each but the first takes exactly its digits (four for %Y,
-// two for the others), the first takes the rest. A format that does not name
+// the year together; a space in the format may take %e's own. Conversions
+// with nothing between them (%Y%m%d) split a run of digits: each but the
+// first takes exactly its digits (four for %Y, two for the others), the
+// first takes the rest. Where that leaves the first too few digits, the run
+// may end at a '-' or %e's space, and the conversion whose text that begins
+// starts a run of its own: 2026-0522 is %Y%m%d of month -5, 202612 5 is
+// %Y%m%e of day 5. A read that ends at a character of the format, not a
+// field or a space, asks for nothing past it. A format that does not name
 // each field once, or names what a date has not (%H, %y without %C), is
 // refused as a text that does not match it is: failbit where the reading
 // stops, never inside a run of digits, and d as it was. Found by argument-dependent

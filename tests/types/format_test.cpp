@@ -227,7 +227,8 @@ TEST(DateFormat, RefusesWhatADateHasNot)
 // back with the same format as the same date, on char and wchar_t streams:
 // any values for formats whose conversions stand apart, and for %C%y; where
 // conversions split a run of digits, the later ones values that fit their
-// digits.
+// digits or are negative, and where a later one is negative or %e below 10,
+// the first one a value that fits its digits.
 TEST(DateFromStream, ReadsBackWhatTheFormatterWrites)
 {
     std::mt19937 random(20261217); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
@@ -235,6 +236,8 @@ TEST(DateFromStream, ReadsBackWhatTheFormatterWrites)
     std::uniform_int_distribution<std::int32_t> small(-120, 120);
     std::uniform_int_distribution<std::int32_t> twoDigits(0, 99);
     std::uniform_int_distribution<std::int32_t> fourDigits(0, 9999);
+    std::uniform_int_distribution<std::int32_t> twoOrNegative(-120, 99);
+    std::uniform_int_distribution<std::int32_t> fourOrNegative(-9999, 9999);
     const auto pick = [&](int kind) {
         return kind == 0 ? any(random) : kind == 1 ? small(random) : twoDigits(random);
     };
@@ -243,15 +246,23 @@ TEST(DateFromStream, ReadsBackWhatTheFormatterWrites)
         const Data anyDate(pick(kind), pick(kind), pick(kind));
         const Data fitting(twoDigits(random), twoDigits(random),
                            kind == 0 ? pick(0) : fourDigits(random));
-        const std::array<std::pair<std::string_view, Data>, 8> cases = {{
+        const Data signedFitting(twoOrNegative(random), twoOrNegative(random),
+                                 fourOrNegative(random));
+        const std::array<std::pair<std::string_view, Data>, 14> cases = {{
             {"%F", anyDate},
             {"%d.%m.%Y", anyDate},
             {"%e %m %Y", anyDate},
+            {"%m %e %Y", anyDate},
             {"%m/%d/%Y%n", anyDate},
             {"%C%y-%m-%d", anyDate},
             {"%Y%%%m%t%d", anyDate},
             {"%Y%m%d", fitting},
             {"%d%m%Y", Data(pick(kind), twoDigits(random), fourDigits(random))},
+            {"%Y%m%d", signedFitting},
+            {"%d%m%Y", signedFitting},
+            {"%m%e%Y", signedFitting},
+            {"%Y%m%e", signedFitting},
+            {"%y%C-%m-%d", Data(pick(kind), pick(kind), fourOrNegative(random))},
         }};
         for (const auto& [format, date] : cases) {
             const std::string text = vformatted<char>("{:" + std::string(format) + "}", date);

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <ios>
+#include <istream>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 
@@ -119,6 +121,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%d%m%Y", "25122026", kChristmas, ""},
         Case{"%y%C-%m-%d", "2620-12-25", kChristmas, ""},
         Case{"%Y%m%e", "20261225", kChristmas, ""},
+        // A run may stop at the '-' or the space with which a later
+        // conversion's text begins, where its first field has its digits.
+        Case{"%m%e%Y", "12 52026", Data(5, 12, 2026), ""},
+        Case{"%Y%m%e", "202612 5", Data(5, 12, 2026), ""},
+        Case{"%Y%e%m", "2026 512", Data(5, 12, 2026), ""},
+        Case{"%Y%m%e", "202612-5", Data(-5, 12, 2026), ""},
+        Case{"%Y%m%d", "2026-0522", Data(22, -5, 2026), ""},
+        Case{"%Y%m%d", "202612-05", Data(-5, 12, 2026), ""},
+        Case{"%Y%m%d", "-0005-0322", Data(22, -3, -5), ""},
+        Case{"%d%m%Y", "25-122026", Data(25, -12, 2026), ""},
+        Case{"%d%m%Y", "2512-0005", Data(25, 12, -5), ""},
+        Case{"%y%C-%m-%d", "01-1-12-25", Data(25, 12, -1), ""},
+        Case{"%Y%m%d", "202612-05x", Data(-5, 12, 2026), "x"},
+        Case{"%C%m%d%y", "123412-0526", Data(-5, 12, 123426), ""},
+        // %e's space, taken by the format's space before it.
+        Case{"%m %e %Y", "12  5 2026", Data(5, 12, 2026), ""},
+        Case{"%m %e %Y", "12 15 2026", Data(15, 12, 2026), ""},
         // White space: a space in the format takes any, none included; %n
         // one character of it, %t one or none; nothing before the date.
         Case{"%Y %m %d", "2026 \t\n12  25", kChristmas, ""},
@@ -154,6 +173,18 @@ INSTANTIATE_TEST_SUITE_P(
         // %e writes a day below 10 after a space, so side by side it takes
         // 10 to 31 only.
         Case{"%Y%m%e", "20261205", std::nullopt, ""},
+        // Nor does a run stop early where its first field would be short of
+        // its digits, or at a character that no later conversion begins.
+        Case{"%Y%m%d", "202-0522", std::nullopt, "-0522"},
+        Case{"%Y%m%e", "2026 512", std::nullopt, " 512"},
+        Case{"%m%e%Y", "12 152026", std::nullopt, ""},
+        Case{"%m%d%Y", "12 52026", std::nullopt, " 52026"},
+        Case{"%m%y%C%d", "12-0520", std::nullopt, "-0520"},
+        // Only the format's space right before it takes %e's: not %n, nor a
+        // space before a character.
+        Case{"%m%n%e %Y", "12\n5 2026", std::nullopt, " 2026"},
+        Case{"%m %%%e %Y", "12 %5 2026", std::nullopt, " 2026"},
+        Case{"%C%y-%m-%d", "12345678901234567890-12-25", std::nullopt, "-12-25"},
         // Formats that do not name the whole date, or name what it has not:
         // refused where that shows, at the end or at the conversion.
         Case{"%d.%m", "25.12", std::nullopt, ""}, Case{"%y-%m-%d", "26-12-25", std::nullopt, ""},
@@ -238,6 +269,74 @@ TEST(DateFromStream, EndOfTextSetsEofbit)
     EXPECT_EQ(readAs<char>("%d.%m.%Y", "25.12", Data()).state,
               std::ios_base::eofbit | std::ios_base::failbit);
     EXPECT_EQ(readAs<char>("%d.%m.%Y", "25.12.2026.", Data()).state, std::ios_base::goodbit);
+    // Refused before it looks at the text: whether it has ended, it does not know.
+    EXPECT_EQ(readAs<char>("%H", "", Data()).state, std::ios_base::failbit);
+}
+
+// A stream buffer over a text that notes whether it was asked for a
+// character past the text's end: as a terminal is, which would wait for the
+// next line.
+template <class CharT> class EndWatchingBuffer : public std::basic_streambuf<CharT> {
+public:
+    explicit EndWatchingBuffer(const std::string& text) : text_(widen<CharT>(text))
+    {
+        this->setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+    [[nodiscard]] bool askedPastTheEnd() const
+    {
+        return asked_;
+    }
+
+protected:
+    typename std::basic_streambuf<CharT>::int_type underflow() override
+    {
+        asked_ = true;
+        return std::basic_streambuf<CharT>::traits_type::eof();
+    }
+
+private:
+    std::basic_string<CharT> text_;
+    bool asked_ = false;
+};
+
+// A read that ends at a character of the format, not a field or a space,
+// asks for nothing past it and sets no eofbit; one that ends at a field or
+// a space looks past its text, as >> for an int does.
+struct EndCase {
+    const char* format;
+    const char* text;
+    bool looksPast;
+};
+
+constexpr std::array<EndCase, 6> kEndCases = {{
+    {"%F%n", "2026-12-22\n", false},
+    {"%F.", "2026-12-22.", false},
+    {"%F%t", "2026-12-22\t", false},
+    {"%d.%m.%Y%%", "22.12.2026%", false},
+    {"%F", "2026-12-22", true},
+    {"%F ", "2026-12-22 ", true},
+}};
+
+template <class CharT> void expectReadEndsAsItsFormat(const EndCase& c)
+{
+    EndWatchingBuffer<CharT> buffer(c.text);
+    std::basic_istream<CharT> in(&buffer);
+    Data d;
+    from_stream(in, widen<CharT>(c.format).c_str(), d);
+    EXPECT_EQ(d, Data(22, 12, 2026));
+    EXPECT_EQ(buffer.askedPastTheEnd(), c.looksPast);
+    EXPECT_EQ(in.rdstate(), c.looksPast ? std::ios_base::eofbit : std::ios_base::goodbit);
+}
+
+TEST(DateFromStream, AsksForNothingPastTheFormatsLastCharacter)
+{
+    for (const EndCase& c : kEndCases) {
+        SCOPED_TRACE(testing::Message()
+                     << '"' << c.format << "\" on " << testing::PrintToString(c.text));
+        expectReadEndsAsItsFormat<char>(c);
+        expectReadEndsAsItsFormat<wchar_t>(c);
+    }
 }
 
 } // namespace
