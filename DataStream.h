@@ -27,45 +27,46 @@
 namespace data_detail {
 
 // The characters of a stream buffer, one at a time, as an extractor takes
-// them: what it looks at stays in the buffer until it takes it, and it looks
-// at the next character only when asked about it, so that a read which ends
-// at a character it takes asks the buffer for nothing more.
+// them: what it looks at stays in the buffer until it takes it. It looks at
+// the character after each one it takes, but the last of a read, so that a
+// read which ends at a character asks the buffer for nothing more.
 template <class CharT, class Traits> class Reader {
 public:
-    explicit Reader(std::basic_streambuf<CharT, Traits>& buffer) : buffer_(buffer) {}
+    explicit Reader(std::basic_streambuf<CharT, Traits>& buffer)
+        : buffer_(buffer), next_(buffer.sgetc())
+    {
+    }
 
     // Whether the input was seen to end.
     [[nodiscard]] bool atEnd() const
     {
-        return seen_ && Traits::eq_int_type(next_, Traits::eof());
+        return Traits::eq_int_type(next_, Traits::eof());
     }
 
     // Whether the next character is c.
-    bool at(CharT c)
+    [[nodiscard]] bool at(CharT c) const
     {
         // No character's int_type is eof's.
-        return Traits::eq_int_type(next(), Traits::to_int_type(c));
+        return Traits::eq_int_type(next_, Traits::to_int_type(c));
     }
 
-    // Takes the next character if it is c.
-    bool take(CharT c)
+    // Takes the next character if it is c; last: it is the read's last.
+    bool take(CharT c, bool last = false)
     {
         if (!at(c)) {
             return false;
         }
-        skip();
+        advance(last);
         return true;
     }
 
     // Takes the next character if it is white space in ctype's sense.
-    bool takeSpace(const std::ctype<CharT>& ctype)
+    bool takeSpace(const std::ctype<CharT>& ctype, bool last = false)
     {
-        const typename Traits::int_type c = next();
-        if (Traits::eq_int_type(c, Traits::eof()) ||
-            !ctype.is(std::ctype_base::space, Traits::to_char_type(c))) {
+        if (atEnd() || !ctype.is(std::ctype_base::space, Traits::to_char_type(next_))) {
             return false;
         }
-        skip();
+        advance(last);
         return true;
     }
 
@@ -73,7 +74,7 @@ public:
     // value, or -1.
     int takeDigit()
     {
-        const int d = digit(next());
+        const int d = digit(next_);
         if (d >= 0) {
             next_ = buffer_.snextc();
         }
@@ -87,7 +88,7 @@ public:
     bool field(std::int32_t& value, int digits)
     {
         const bool negative = take('-');
-        int d = digit(next());
+        int d = digit(next_);
         if (d < 0) {
             return false;
         }
@@ -123,26 +124,21 @@ private:
         return offset < kBase ? static_cast<int>(offset) : -1;
     }
 
-    // The next character, looked at now if it was not yet.
-    typename Traits::int_type next()
+    // Takes the next character, which was looked at, and looks at the one
+    // after it unless it is the read's last. The last leaves next_ as it
+    // was, which is no end: a read that ends at a character has not seen
+    // the end of the input.
+    void advance(bool last)
     {
-        if (!seen_) {
-            next_ = buffer_.sgetc();
-            seen_ = true;
+        if (last) {
+            buffer_.sbumpc();
+        } else {
+            next_ = buffer_.snextc();
         }
-        return next_;
-    }
-
-    // Takes the next character, which was looked at, and looks no further.
-    void skip()
-    {
-        buffer_.sbumpc();
-        seen_ = false;
     }
 
     std::basic_streambuf<CharT, Traits>& buffer_;
-    typename Traits::int_type next_ = Traits::eof();
-    bool seen_ = false;
+    typename Traits::int_type next_;
 };
 
 // For a stream buffer that threw: badbit, and the exception passed on when
@@ -263,7 +259,7 @@ public:
     // together; the month by %m; the day by %d or %e.
     bool read(const CharT* format)
     {
-        return readLayout(format) && named_ == kNamesDate;
+        return readLayout(format, true) && named_ == kNamesDate;
     }
 
     // Whether the input has ended.
@@ -324,27 +320,28 @@ private:
         return conversion != nullptr && conversion->kind == Kind::kField;
     }
 
-    // Reads a layout, noting the fields that its conversions name. One loop
-    // over the layout, each character dispatched in place: split into
-    // calls, it reads a date 4% slower. Small edits change g++'s code for
-    // it by up to a seventh: measure each change with the bench presets.
+    // Reads a layout, noting the fields that its conversions name; final:
+    // it ends the format. One loop over the layout, each character
+    // dispatched in place: split into calls, it reads a date 4% slower.
+    // Small edits change g++'s code for it by up to a seventh: measure each
+    // change with the bench presets.
     template <class LayoutChar>
-    bool readLayout(const LayoutChar* at) // NOLINT(readability-function-cognitive-complexity)
+    bool readLayout(const LayoutChar* at,
+                    bool final) // NOLINT(readability-function-cognitive-complexity)
     {
-        // Whether the layout's spaces just took white space, which may have
-        // been the padding of the conversion right after them.
-        bool spaceTaken = false;
+        // Where the white space that the layout's spaces last took ends in
+        // the layout: it may have been the padding of a conversion there.
+        const LayoutChar* afterSpace = nullptr;
         for (; *at != LayoutChar(); ++at) {
-            if (isLayoutSpace(*at)) {
-                while (reader_.takeSpace(ctype())) {
-                    spaceTaken = true;
-                }
-                continue;
-            }
-            const bool padTaken = std::exchange(spaceTaken, false);
             if (*at != LayoutChar('%')) {
-                if (!reader_.take(CharT(*at))) {
-                    return false;
+                if (!isLayoutSpace(*at)) {
+                    if (!reader_.take(CharT(*at), final && at[1] == LayoutChar())) {
+                        return false;
+                    }
+                    continue;
+                }
+                while (reader_.takeSpace(ctype())) {
+                    afterSpace = at + 1;
                 }
                 continue;
             }
@@ -355,8 +352,13 @@ private:
             bool matched = true;
             if (conversion->kind == Kind::kField) {
                 if (at[1] != LayoutChar('%') || !isFieldAt(at + 2)) {
-                    matched = readAlone(*conversion, padTaken);
+                    // A zero-padded field alone, %Y, %m or %d, reads as the date's
+                    // text reads its fields.
+                    matched = readsAsText(*conversion)
+                                  ? reader_.field(target(conversion->field), conversion->width)
+                                  : readRun({conversion}, 1, afterSpace == at - 1);
                 } else {
+                    const bool padTaken = afterSpace == at - 1;
                     Run run = {conversion};
                     std::size_t count = 1;
                     while (at[1] == LayoutChar('%') && isFieldAt(at + 2)) {
@@ -370,16 +372,16 @@ private:
                     matched = readRun(run, count, padTaken);
                 }
             } else if (conversion->kind == Kind::kChar) {
-                matched = reader_.take(CharT(conversion->text[0]));
+                matched = reader_.take(CharT(conversion->text[0]), final && at[1] == LayoutChar());
             } else if (conversion->kind == Kind::kSpace) {
-                matched = reader_.takeSpace(ctype());
+                matched = reader_.takeSpace(ctype(), final && at[1] == LayoutChar());
             } else if (conversion->kind == Kind::kOptionalSpace) {
-                reader_.takeSpace(ctype());
+                reader_.takeSpace(ctype(), final && at[1] == LayoutChar());
             } else {
                 // Named as a whole, its conversions name their fields again.
                 named_ &= ~static_cast<unsigned>(
                     kNamesOf[static_cast<unsigned char>(conversion->letter)]);
-                matched = readLayout(conversion->text);
+                matched = readLayout(conversion->text, final && at[1] == LayoutChar());
             }
             if (!matched) {
                 return false;
@@ -409,15 +411,11 @@ private:
         return *ctype_;
     }
 
-    // A conversion with none beside it: a zero-padded field, %Y, %m and
-    // %d, reads as the date's text reads its fields.
-    bool readAlone(const Conversion& conversion, bool padTaken)
+    // Whether the conversion reads alone as a field of the date's text does.
+    static bool readsAsText(const Conversion& conversion)
     {
-        if (conversion.pad == '0' && !conversion.signInWidth &&
-            conversion.field != Field::kYearOfCentury) {
-            return reader_.field(target(conversion.field), conversion.width);
-        }
-        return readRun({&conversion}, 1, padTaken);
+        return conversion.pad == '0' && !conversion.signInWidth &&
+               conversion.field != Field::kYearOfCentury;
     }
 
     // 10 to the power of digits.

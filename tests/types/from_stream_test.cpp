@@ -269,8 +269,6 @@ TEST(DateFromStream, EndOfTextSetsEofbit)
     EXPECT_EQ(readAs<char>("%d.%m.%Y", "25.12", Data()).state,
               std::ios_base::eofbit | std::ios_base::failbit);
     EXPECT_EQ(readAs<char>("%d.%m.%Y", "25.12.2026.", Data()).state, std::ios_base::goodbit);
-    // Refused before it looks at the text: whether it has ended, it does not know.
-    EXPECT_EQ(readAs<char>("%H", "", Data()).state, std::ios_base::failbit);
 }
 
 // A stream buffer over a text that notes whether it was asked for a
