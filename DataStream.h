@@ -326,8 +326,8 @@ private:
     // Small edits change g++'s code for it by up to a seventh: measure each
     // change with the bench presets.
     template <class LayoutChar>
-    bool readLayout(const LayoutChar* at,
-                    bool final) // NOLINT(readability-function-cognitive-complexity)
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity)
+    bool readLayout(const LayoutChar* at, bool final)
     {
         // Where the white space that the layout's spaces last took ends in
         // the layout: it may have been the padding of a conversion there.
