@@ -9,12 +9,13 @@
 # examples. A fault is caught when the build or a test fails. Prints a
 # Markdown table, one row a fault with the first test that failed, and
 # exits 1 when a fault survives that the table does not say changes
-# nothing.
+# nothing. FAULTS, a table of the same form, plants its faults instead.
 #
-#   bash tests/mutation/run.sh [PRESET]
+#   bash tests/mutation/run.sh [PRESET [FAULTS]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 preset=${1:-dev}
+faults=$(realpath "${2:-$root/tests/mutation/faults.tsv}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 git clone --quiet "$root" "$work/src"
@@ -60,7 +61,7 @@ while IFS=$'\t' read -r -u 3 file old new nothing; do
     cp "$work/original" "$file"
     # A '|' in a table's cell is written \|.
     echo "| \`$file\` | \`${old//|/\\|}\` | \`${new//|/\\|}\` | $caught |"
-done 3<tests/mutation/faults.tsv </dev/null
+done 3<"$faults" </dev/null
 echo
 echo "$survivors faults survived."
 ((survivors == 0))

@@ -106,6 +106,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Parsed{"18446744073709551617-01-01x", kOutOfRange, 26},
                     Parsed{"2026-99999999999999999999-01", kOutOfRange, 28}));
 
+// from_chars reads nothing at or past last: a text cut before more digits
+// reads as the same text cut before a letter.
+TEST(DateFromChars, ReadsNothingPastLast)
+{
+    for (const std::string text : {"2026-12-22-5", "-2147483648--2147483648--2147483648"}) {
+        for (std::size_t cut = 0; cut < text.size(); ++cut) {
+            std::string stopped = text.substr(0, cut) + "x";
+            Data beforeDigits(15, 6, 2000);
+            Data beforeLetter(15, 6, 2000);
+            const std::from_chars_result digits =
+                from_chars(text.data(), text.data() + cut, beforeDigits);
+            const std::from_chars_result letter =
+                from_chars(stopped.data(), stopped.data() + cut, beforeLetter);
+            SCOPED_TRACE(testing::Message() << '"' << text.substr(0, cut) << "\" cut from \""
+                                            << text << '"');
+            EXPECT_EQ(nameOf(digits.ec), nameOf(letter.ec));
+            EXPECT_EQ(digits.ptr - text.data(), letter.ptr - stopped.data());
+            EXPECT_EQ(beforeDigits, beforeLetter);
+        }
+    }
+}
+
 // A Sprawdka takes what its setters take whole; any other date, read
 // whole, is out of range past its text, and the Sprawdka keeps what it
 // held, in range or not.

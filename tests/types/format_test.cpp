@@ -92,12 +92,20 @@ TEST(DateFormat, ConstantFormatsAreCheckedAsTheyCompile)
 TEST(DateFormat, PadsAsAString)
 {
     const Data d(22, 12, 2026);
-    const std::string text = "2026-12-22";
-    const int width = 14;
-    for (const std::string_view format :
-         {"{:14}", "{:<14}", "{:>14}", "{:*^14}", "{:é^13}", "{:\xf0\x9f\x98\x80^13}", "{:5}",
-          "{:<}", "{:{}}", "{:_>{}}", "{0:{1}}"}) {
-        EXPECT_EQ(vformatted(format, d, width), vformatted(format, text, width)) << format;
+    const std::string_view text = "2026-12-22";
+    const std::wstring_view wideText = L"2026-12-22";
+    for (const int width : {0, 5, 14}) {
+        // The last fills: the largest code point, and DEL, the last ASCII one.
+        for (const std::string_view format :
+             {"{:14}", "{:<14}", "{:>14}", "{:*^14}", "{:é^13}", "{:\xf0\x9f\x98\x80^13}", "{:5}",
+              "{:<}", "{:{}}", "{:_>{}}", "{0:{1}}", "{:\xf4\x8f\xbf\xbf^{}}", "{:\x7f>{}}"}) {
+            EXPECT_EQ(vformatted(format, d, width), vformatted(format, text, width))
+                << format << " with width " << width;
+        }
+        for (const std::wstring_view format : {L"{:\U0010FFFF^{}}", L"{:\x7f<{}}"}) {
+            EXPECT_EQ(vformatted(format, d, width), vformatted(format, wideText, width))
+                << "wide format " << format.size() << " long, with width " << width;
+        }
     }
     EXPECT_EQ(lib::format(L"{:*>12}", d), L"**2026-12-22");
     EXPECT_EQ(lib::format("{:*>16%d.%m.%Y}", d), "******22.12.2026");
@@ -217,10 +225,31 @@ TEST(DateFormat, RefusesWhatADateHasNot)
     const int negative = -1;
     EXPECT_EQ(refusal("{:>{}}", d), "a date's width is no integer");
     EXPECT_EQ(refusal("{:{}}", d, notAWidth), "a date's width is no integer");
+    EXPECT_EQ(refusal("{:{}}", d, true), "a date's width is no integer");
+    EXPECT_EQ(refusal("{:{}}", d, 'x'), "a date's width is no integer");
     EXPECT_EQ(refusal("{:{}}", d, negative), "a date's width is negative");
-    // A '}' that ends the date's format early: the library's own error, in
-    // its own words.
-    EXPECT_NE(refusal("{:>%Y x}}", d), "no error");
+}
+
+// Formats that the library refuses in its own words, for a date as for a
+// string: a '}' that ends the date's format early, or as its fill, and
+// width arguments that mix numbering or name no argument.
+TEST(DateFormat, RefusesWhatTheLibraryRefuses)
+{
+    const int width = 14;
+    for (const std::string_view format :
+         {"{:>%Y x}}", "{:}<15%F}", "{:{1}}", "{0:{}}", "{:{}}{0}", "{0:{2}}"}) {
+        EXPECT_NE(refusal(format, Data(22, 12, 2026), width), "no error") << format;
+        EXPECT_NE(refusal(format, std::string_view("2026-12-22"), width), "no error") << format;
+    }
+}
+
+// The largest width is taken: 2147483647, which no format here writes out.
+TEST(DateFormat, TakesTheLargestWidth)
+{
+    const std::string_view options = "2147483647%F}";
+    lib::formatter<Data, char> formatter;
+    lib::format_parse_context context(options);
+    EXPECT_EQ(&*formatter.parse(context), &options.back());
 }
 
 // Whatever the formatter writes for a date with a format, from_stream reads

@@ -4,9 +4,11 @@
 // from_stream: a date read as a format says, each conversion exactly as the
 // formatter writes it.
 
+#include <algorithm>
 #include <array>
 #include <ios>
 #include <istream>
+#include <locale>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -23,6 +25,8 @@
 
 namespace {
 
+using data_test::kMax;
+using data_test::kMin;
 using data_test::restOf;
 using data_test::widen;
 
@@ -63,17 +67,16 @@ struct Case {
     // White space written as escapes, so that a test's name stays one line.
     friend std::ostream& operator<<(std::ostream& out, const Case& c)
     {
-        out << '"' << c.format << "\" on \"";
-        for (const char ch : c.text) {
-            if (ch == '\t') {
-                out << "\\t";
-            } else if (ch == '\n') {
-                out << "\\n";
-            } else {
-                out << ch;
-            }
+        return out << '"' << escaped(c.format) << "\" on \"" << escaped(c.text) << '"';
+    }
+
+    static std::string escaped(const std::string& text)
+    {
+        std::string out;
+        for (const char ch : text) {
+            out += ch == '\t' ? "\\t" : ch == '\n' ? "\\n" : std::string(1, ch);
         }
-        return out << '"';
+        return out;
     }
 };
 
@@ -110,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%e %m %Y", " 5 01 2026", Data(5, 1, 2026), ""},
         Case{"%e %m %Y", "25 12 2026", kChristmas, ""},
         Case{"%C%y-%m-%d", "2026-12-25", kChristmas, ""},
+        Case{"%d.%m.%Y", "-2147483648.-2147483648.-2147483648", Data(kMin, kMin, kMin), ""},
+        Case{"%Y\t%m\t%d", "2026 12\n25", kChristmas, ""},
         Case{"%C %y %m %d", "-1 01 12 25", Data(25, 12, -1), ""},
         Case{"%C %y %m %d", "-2 99 12 25", Data(25, 12, -199), ""},
         Case{"%C %y %m %d", "-1 00 12 25", Data(25, 12, -100), ""},
@@ -121,6 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%d%m%Y", "25122026", kChristmas, ""},
         Case{"%y%C-%m-%d", "2620-12-25", kChristmas, ""},
         Case{"%Y%m%e", "20261225", kChristmas, ""},
+        Case{"%Y%e%m", "20261012", Data(10, 12, 2026), ""},
+        Case{"%C%y%m%d", "20261225", kChristmas, ""},
+        Case{"%C%y%m%d", "-1011225", Data(25, 12, -1), ""},
+        Case{"%C%y%m%d", "21474836471225", Data(25, 12, kMax), ""},
+        Case{"%y%C%m%d", "26-201225", Data(25, 12, -1926), ""},
         // A run may stop at the '-' or the space with which a later
         // conversion's text begins, where its first field has its digits.
         Case{"%m%e%Y", "12 52026", Data(5, 12, 2026), ""},
@@ -160,6 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%d.%m.%Y", "25-12-2026", std::nullopt, "-12-2026"},
         Case{"%d.%m.%Y", "25.12.", std::nullopt, ""},
         Case{"%d.%m.%Y", "25.12.2147483648", std::nullopt, ""},
+        Case{"%d.%m.%Y", "-2147483649.12.2026", std::nullopt, ".12.2026"},
+        Case{"%Y\t%m\t%d", "20261225", std::nullopt, ""},
+        // %y is never negative, so a '-' cannot begin a run that it leads.
+        Case{"%y%C%m%d", "-26201225", std::nullopt, "-26201225"},
         Case{"%d.%m.%Y", "25.12.99999999999999999999x", std::nullopt, "x"},
         Case{"%e %m %Y", "5 01 2026", std::nullopt, " 01 2026"},
         Case{"%e %m %Y", "05 01 2026", std::nullopt, " 01 2026"},
@@ -192,6 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%Y %C%y-%m-%d", "2026 2026-12-25", std::nullopt, "2026-12-25"},
         Case{"%C%y %Y-%m-%d", "2026 2026-12-25", std::nullopt, "2026-12-25"},
         Case{"%F %d", "2026-12-25 25", std::nullopt, "25"},
+        Case{"%m %F", "12 2026-12-25", std::nullopt, "2026-12-25"},
+        Case{"%Y %F", "2026 2026-12-25", std::nullopt, "2026-12-25"},
+        Case{"%C %Y-%m-%d", "20 2026-12-25", std::nullopt, "2026-12-25"},
+        Case{"%Y%q", "2026x", std::nullopt, "x"},
         Case{"%d %F", "25 2026-12-25", std::nullopt, "2026-12-25"},
         Case{"%Y%m%d%e", "2026122525", std::nullopt, "2026122525"},
         Case{"%H %F", "1 2026-12-25", std::nullopt, "1 2026-12-25"},
@@ -259,6 +277,57 @@ TEST(DateFromStream, MaskChangesNothingButWhetherItThrows)
             EXPECT_EQ(masked.rest, plain.rest);
             EXPECT_EQ(masked.threw, (plain.state & mask) != 0);
         }
+    }
+}
+
+// A stream that has failed is left as it is: nothing read, the date kept.
+TEST(DateFromStream, ReadsNothingFromAFailedStream)
+{
+    std::istringstream in("2026-12-25");
+    in.setstate(std::ios_base::failbit);
+    Data d(15, 6, 2000);
+    from_stream(in, "%F", d);
+    EXPECT_EQ(d, Data(15, 6, 2000));
+    EXPECT_EQ(in.rdstate(), std::ios_base::failbit);
+    EXPECT_EQ(restOf(in), "2026-12-25");
+}
+
+// The classic table of character classes, with '_' a space too.
+class UnderscoreIsSpace : public std::ctype<char> {
+public:
+    UnderscoreIsSpace() : std::ctype<char>(table()) {}
+
+private:
+    static const mask* table()
+    {
+        static const std::array<mask, table_size> kTable = [] {
+            std::array<mask, table_size> t{};
+            std::copy(classic_table(), classic_table() + table_size, t.begin());
+            t[static_cast<unsigned char>('_')] |= space;
+            return t;
+        }();
+        return kTable.data();
+    }
+};
+
+// The format's spaces, %n and %t take what the stream's locale calls white
+// space, whatever the global locale says.
+TEST(DateFromStream, WhiteSpaceIsWhatTheStreamsLocaleSays)
+{
+    const std::locale underscores(std::locale::classic(), new UnderscoreIsSpace);
+    const auto read = [](const std::locale& streams, const char* format) {
+        std::istringstream in("2026_12_25");
+        in.imbue(streams);
+        Data d(15, 6, 2000);
+        from_stream(in, format, d);
+        return d;
+    };
+    for (const char* format : {"%Y %m %d", "%Y%n%m%t%d"}) {
+        EXPECT_EQ(read(underscores, format), kChristmas) << format;
+        const std::locale global = std::locale::global(underscores);
+        const Data classic = read(std::locale::classic(), format);
+        std::locale::global(global);
+        EXPECT_EQ(classic, Data(15, 6, 2000)) << format << " with '_' a space globally";
     }
 }
 

@@ -128,6 +128,17 @@ TEST(DateText, WidthPadsTheWholeText)
     EXPECT_EQ(narrow.str(), "2026-12-227");
 }
 
+// A negative width pads nothing, as for a string, and is spent.
+TEST(DateText, NegativeWidthPadsNothing)
+{
+    std::ostringstream out;
+    out << std::setfill('*');
+    out.width(-12);
+    out << Data(22, 12, 2026);
+    EXPECT_EQ(out.str(), "2026-12-22");
+    EXPECT_EQ(out.width(), 0);
+}
+
 TEST(DateText, ReadsAfterWhiteSpaceAndStopsAfterTheDay)
 {
     std::istringstream in("  2026-12-22\n0001-01-05:x");
