@@ -1,0 +1,178 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
+// Reads any text with any format through from_stream, on char and wchar_t
+// streams, and holds each read to a second statement of its rule, as the
+// formatter's writer sees it. The input is a date (twelve bytes: day, month
+// and year), then the format up to a NUL byte, then the text.
+// - The text is taken or refused alike on both streams; refused, the date
+//   is as it was.
+// - Taken, the text read is what the formatter writes for the date read
+//   with that format, but for white space, which the format's spaces take
+//   in any amount.
+// - Where the format names each field once, its fields stand apart (no
+//   field or digit right after one) and no white space follows white space,
+//   the formatter's text for the input's date reads back whole as that date.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <locale>
+#include <sstream>
+#include <string>
+
+#include "Data.h"
+#include "DataLayout.h"
+#include "DataText.h"
+
+namespace {
+
+void require(bool condition)
+{
+    if (!condition) {
+        std::abort();
+    }
+}
+
+// What a read made of a text.
+struct Outcome {
+    bool taken = false;
+    Data date;
+    std::size_t consumed = 0;
+};
+
+template <class CharT> std::basic_string<CharT> widen(const std::string& bytes)
+{
+    std::basic_string<CharT> wide;
+    for (const char c : bytes) {
+        wide += static_cast<CharT>(static_cast<unsigned char>(c));
+    }
+    return wide;
+}
+
+template <class CharT> Outcome readWith(const std::string& format, const std::string& text)
+{
+    std::basic_istringstream<CharT> in(widen<CharT>(text));
+    const Data before(7, 8, 9);
+    Data date = before;
+    Outcome outcome;
+    outcome.taken = static_cast<bool>(from_stream(in, widen<CharT>(format).c_str(), date));
+    outcome.date = date;
+    in.clear();
+    outcome.consumed = static_cast<std::size_t>(in.tellg());
+    require(outcome.taken || date == before);
+    return outcome;
+}
+
+// What the formatter writes for d with layout.
+std::string written(const Data& d, const std::string& layout)
+{
+    std::string text;
+    data_detail::writeLayout<char, char>(d, layout.data(), layout.size(),
+                                         std::back_inserter(text));
+    return text;
+}
+
+std::string withoutSpace(const std::string& text)
+{
+    const auto& ctype = std::use_facet<std::ctype<char>>(std::locale::classic());
+    std::string kept;
+    for (const char c : text) {
+        if (!ctype.is(std::ctype_base::space, c)) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+bool isSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Whether the format reads back what the formatter writes with it, by the
+// rule above.
+bool readsBack(const std::string& format)
+{
+    constexpr std::string_view kFields = "YmdeyC";
+    int year = 0;
+    int century = 0;
+    int yearOfCentury = 0;
+    int month = 0;
+    int day = 0;
+    bool afterField = false;
+    bool afterSpace = false;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        if (c != '%') {
+            if ((afterField && c >= '0' && c <= '9') || (afterSpace && isSpace(c))) {
+                return false;
+            }
+            afterField = false;
+            afterSpace = isSpace(c);
+            continue;
+        }
+        if (++i == format.size()) {
+            return false;
+        }
+        const char letter = format[i];
+        const bool field = kFields.find(letter) != std::string_view::npos || letter == 'F';
+        const bool space = letter == 'n' || letter == 't';
+        if (std::string_view("YmdeyCFnt%").find(letter) == std::string_view::npos ||
+            (afterField && field) || (afterSpace && space)) {
+            return false;
+        }
+        year += letter == 'Y' || letter == 'F' ? 1 : 0;
+        century += letter == 'C' ? 1 : 0;
+        yearOfCentury += letter == 'y' ? 1 : 0;
+        month += letter == 'm' || letter == 'F' ? 1 : 0;
+        day += letter == 'd' || letter == 'e' || letter == 'F' ? 1 : 0;
+        afterField = field;
+        afterSpace = space;
+    }
+    const bool oneYear = (year == 1 && century == 0 && yearOfCentury == 0) ||
+                         (year == 0 && century == 1 && yearOfCentury == 1);
+    return oneYear && month == 1 && day == 1;
+}
+
+std::int32_t int32At(const std::uint8_t* bytes)
+{
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes, sizeof value);
+    return static_cast<std::int32_t>(value);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
+{
+    constexpr std::size_t kDateBytes = 12;
+    if (size < kDateBytes) {
+        return 0;
+    }
+    const Data date(int32At(bytes), int32At(bytes + 4), int32At(bytes + 8));
+    const std::string rest(bytes + kDateBytes, bytes + size);
+    const std::size_t nul = rest.find('\0');
+    const std::string format = rest.substr(0, nul);
+    const std::string text = nul == std::string::npos ? std::string() : rest.substr(nul + 1);
+
+    const Outcome read = readWith<char>(format, text);
+    const Outcome wide = readWith<wchar_t>(format, text);
+    require(wide.taken == read.taken && wide.consumed == read.consumed);
+    require(!read.taken || wide.date == read.date);
+    if (read.taken) {
+        require(withoutSpace(text.substr(0, read.consumed)) ==
+                withoutSpace(written(read.date, format)));
+    }
+
+    if (readsBack(format)) {
+        const std::string dateText = written(date, format);
+        for (const Outcome& back : {readWith<char>(format, dateText),
+                                    readWith<wchar_t>(format, dateText)}) {
+            require(back.taken && back.date == date && back.consumed == dateText.size());
+        }
+    }
+    return 0;
+}
