@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The data authors
 # SPDX-License-Identifier: MIT
 
-# Installs the date types as the CMake package `data`, with the target
-# data::types, a pkg-config file data.pc, the licence and, when they are
-# built, data::module, the program and its manual page.
+# Installs the date types as the CMake package `data`, with the targets
+# data::types and data::fmt (the component "fmt"), the pkg-config files
+# data.pc and data-fmt.pc, the licence and, when they are built,
+# data::module, the program and its manual page.
 include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 
@@ -110,6 +111,14 @@ install(
   endif()
   file(INSTALL \"${PROJECT_BINARY_DIR}/pkgconfig/\${data_pc_kind}/data.pc\"
        DESTINATION \"${data_pc_dir}\")"
+  COMPONENT data_Development)
+
+# data-fmt.pc: the date types with {fmt}, for code that includes DataFmt.h.
+# It names no folder, so one file serves every prefix.
+configure_file(cmake/data-fmt.pc.in "${PROJECT_BINARY_DIR}/pkgconfig/data-fmt.pc" @ONLY)
+install(
+  FILES "${PROJECT_BINARY_DIR}/pkgconfig/data-fmt.pc"
+  DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig"
   COMPONENT data_Development)
 
 # The licence goes to a folder named after this project whatever the name

@@ -36,6 +36,9 @@ function(data_write_test_names)
   get_property(not_here GLOBAL PROPERTY DATA_TESTS_NOT_HERE)
   file(WRITE "${file}" "set(data_registered [==[${registered}]==])\n"
                        "set(data_not_here [==[${not_here}]==])\n")
+  list(LENGTH not_here count)
+  list(JOIN not_here " " names)
+  message(STATUS "Tests not registered in this build: ${count}, each said above: ${names}")
 endfunction()
 
 # data_test_needs(NAME TOOL PACKAGE): NAME cannot run without TOOL, which

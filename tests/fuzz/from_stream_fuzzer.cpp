@@ -70,8 +70,7 @@ template <class CharT> Outcome readWith(const std::string& format, const std::st
 std::string written(const Data& d, const std::string& layout)
 {
     std::string text;
-    data_detail::writeLayout<char, char>(d, layout.data(), layout.size(),
-                                         std::back_inserter(text));
+    data_detail::writeLayout<char, char>(d, layout.data(), layout.size(), std::back_inserter(text));
     return text;
 }
 
@@ -169,8 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     if (readsBack(format)) {
         const std::string dateText = written(date, format);
-        for (const Outcome& back : {readWith<char>(format, dateText),
-                                    readWith<wchar_t>(format, dateText)}) {
+        for (const Outcome& back :
+             {readWith<char>(format, dateText), readWith<wchar_t>(format, dateText)}) {
             require(back.taken && back.date == date && back.consumed == dateText.size());
         }
     }

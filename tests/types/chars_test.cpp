@@ -119,8 +119,8 @@ TEST(DateFromChars, ReadsNothingPastLast)
                 from_chars(text.data(), text.data() + cut, beforeDigits);
             const std::from_chars_result letter =
                 from_chars(stopped.data(), stopped.data() + cut, beforeLetter);
-            SCOPED_TRACE(testing::Message() << '"' << text.substr(0, cut) << "\" cut from \""
-                                            << text << '"');
+            SCOPED_TRACE(testing::Message()
+                         << '"' << text.substr(0, cut) << "\" cut from \"" << text << '"');
             EXPECT_EQ(nameOf(digits.ec), nameOf(letter.ec));
             EXPECT_EQ(digits.ptr - text.data(), letter.ptr - stopped.data());
             EXPECT_EQ(beforeDigits, beforeLetter);
