@@ -15,24 +15,36 @@
 #include <compare>
 #endif
 
-// A calendar date kept as three independent integers: day, month and year.
-// Nothing is checked; every value of the field type is stored as given.
+/// \file
+/// The date type Data, its comparisons and its hash.
+
 namespace data_detail {
 struct Fields;
 } // namespace data_detail
 
+/// A calendar date kept as three independent integers: day, month and year.
+/// Nothing is checked; every value of the field type is stored as given.
 class Data {
 public:
+    /// Day, month and year 0.
     Data() = default;
+    /// The day, the month and the year given, as they are.
     Data(std::int32_t dzien, std::int32_t miesiac, std::int32_t rok);
 
     // The getters are not const-qualified: their signatures are part of the
     // class's published interface, and callers may depend on them as they are.
+
+    /// The day, as stored. Not const: read a `const Data&` through a copy.
     std::int32_t podajDzien();
+    /// Stores any day, unchecked.
     void ustawDzien(std::int32_t nowyDzien);
+    /// The month, as stored. Not const: read a `const Data&` through a copy.
     std::int32_t podajMiesiac();
+    /// Stores any month, unchecked.
     void ustawMiesiac(std::int32_t nowyMiesiac);
+    /// The year, as stored. Not const: read a `const Data&` through a copy.
     std::int32_t podajRok();
+    /// Stores any year, unchecked.
     void ustawRok(std::int32_t nowyRok);
 
 private:
@@ -99,18 +111,20 @@ bool setWhole(T& date, std::int32_t dzien, std::int32_t miesiac, std::int32_t ro
 
 } // namespace data_detail
 
-// Dates compare field by field, the year first, then the month, then the
-// day, each as a signed number: calendar order for real dates and a total
-// order for any values. A Sprawdka compares as the Data it is.
+/// Whether the two dates have the same day, month and year. Dates compare
+/// field by field, the year first, then the month, then the day, each as a
+/// signed number: calendar order for real dates and a total order for any
+/// values. A Sprawdka compares as the Data it is.
 inline bool operator==(const Data& a, const Data& b) noexcept
 {
     using F = data_detail::Fields;
     return F::rok(a) == F::rok(b) && F::miesiac(a) == F::miesiac(b) && F::dzien(a) == F::dzien(b);
 }
 
-// The year decides when it differs, then the month, then the day. Of the
-// forms measured (bench/), this one sorts as fast as year_month_day with
-// both g++ and clang++.
+/// Whether a comes before b: the year decides when it differs, then the
+/// month, then the day.
+// Of the forms measured (bench/), this one sorts as fast as year_month_day
+// with both g++ and clang++.
 inline bool operator<(const Data& a, const Data& b) noexcept
 {
     using F = data_detail::Fields;
@@ -123,27 +137,32 @@ inline bool operator<(const Data& a, const Data& b) noexcept
     return F::miesiac(a) == F::miesiac(b) && F::dzien(a) < F::dzien(b);
 }
 
+/// Whether the dates differ in a field.
 inline bool operator!=(const Data& a, const Data& b) noexcept
 {
     return !(a == b);
 }
 
+/// Whether a comes after b.
 inline bool operator>(const Data& a, const Data& b) noexcept
 {
     return b < a;
 }
 
+/// Whether a comes before b or is the same date.
 inline bool operator<=(const Data& a, const Data& b) noexcept
 {
     return !(b < a);
 }
 
+/// Whether a comes after b or is the same date.
 inline bool operator>=(const Data& a, const Data& b) noexcept
 {
     return !(a < b);
 }
 
 #if defined(__cpp_lib_three_way_comparison)
+/// The order of `<` and `==` as a std::strong_ordering (C++20).
 inline std::strong_ordering operator<=>(const Data& a, const Data& b) noexcept
 {
     if (a < b) {
@@ -155,14 +174,20 @@ inline std::strong_ordering operator<=>(const Data& a, const Data& b) noexcept
 
 namespace std {
 
+/// Dates hash for the unordered containers: equal dates hash equal.
 template <> struct hash<Data> {
     // The day in the low five bits, the month in the next four and the year
     // above them: distinct for every date with day 1-31, month 1-12 and year
     // 1-9999, even in a 32-bit size_t, and a mix of all three fields, signs
     // included, for any other values.
+
+    /// Where the month starts in the key.
     static constexpr int kMonthShift = 5;
+    /// Where the year starts in the key.
     static constexpr int kYearShift = 9;
 
+    /// The date's hash: distinct for every date with day 1-31, month 1-12
+    /// and year 1-9999, and a mix of all three fields for any other values.
     std::size_t operator()(const Data& d) const noexcept
     {
         using F = data_detail::Fields;

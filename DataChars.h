@@ -4,16 +4,17 @@
 #ifndef DATA_DATACHARS_H
 #define DATA_DATACHARS_H
 
-// A date's text, and to_chars and from_chars on char buffers.
-//
-// A date's text is its year, month and day in decimal, joined by '-'. Each
-// field is zero-padded to four digits (the year) or two (the month and the
-// day), has no other leading zero, and is led by a '-' when negative, never
-// for zero: 2026-12-22, 0003-02-01, 0000-00-00, and for values no calendar
-// has, -0005-13-100 or 2147483647--2147483648-00. For years 0000 to 9999
-// that is ISO 8601's extended calendar date. Every date has one text, and
-// every text one date: reading takes exactly these texts and refuses any
-// other, 2026-2-3, 02026-02-03 and -0000-01-01 among them.
+/// \file
+/// A date's text, and to_chars and from_chars on char buffers.
+///
+/// A date's text is its year, month and day in decimal, joined by '-'. Each
+/// field is zero-padded to four digits (the year) or two (the month and the
+/// day), has no other leading zero, and is led by a '-' when negative, never
+/// for zero: 2026-12-22, 0003-02-01, 0000-00-00, and for values no calendar
+/// has, -0005-13-100 or 2147483647--2147483648-00. For years 0000 to 9999
+/// that is ISO 8601's extended calendar date. Every date has one text, and
+/// every text one date: reading takes exactly these texts and refuses any
+/// other, 2026-2-3, 02026-02-03 and -0000-01-01 among them.
 
 #include <algorithm>
 #include <array>
@@ -186,9 +187,9 @@ std::from_chars_result readChars(const char* first, const char* last, T& date) n
 
 } // namespace data_detail
 
-// Writes the date's text to [first, last), as std::to_chars writes a number:
-// ptr past the text; or value_too_large with ptr == last, and the buffer's
-// contents unspecified, when the text does not fit.
+/// Writes the date's text to [first, last), as std::to_chars writes a number:
+/// ptr past the text; or value_too_large with ptr == last, and the buffer's
+/// contents unspecified, when the text does not fit.
 inline std::to_chars_result to_chars(char* first, char* last, const Data& d) noexcept
 {
     const data_detail::Text<char> text(d);
@@ -199,18 +200,18 @@ inline std::to_chars_result to_chars(char* first, char* last, const Data& d) noe
     return {std::copy(chars.begin(), chars.end(), first), std::errc{}};
 }
 
-// Reads a date's text from [first, last), as std::from_chars reads a number:
-// no white space skipped, exactly the texts that operator>> takes. ptr past
-// the text, d set; or d as it was and, for a text that has not the date's
-// form, invalid_argument with ptr == first, for a field beyond int32_t
-// result_out_of_range with ptr past the text.
+/// Reads a date's text from [first, last), as std::from_chars reads a number:
+/// no white space skipped, exactly the texts that operator>> takes. ptr past
+/// the text, d set; or d as it was and, for a text that has not the date's
+/// form, invalid_argument with ptr == first, for a field beyond int32_t
+/// result_out_of_range with ptr past the text.
 inline std::from_chars_result from_chars(const char* first, const char* last, Data& d) noexcept
 {
     return data_detail::readChars(first, last, d);
 }
 
-// As for Data, and result_out_of_range too, with ptr past the text, for a
-// date that Sprawdka's setters would not take whole.
+/// As for Data, and result_out_of_range too, with ptr past the text, for a
+/// date that Sprawdka's setters would not take whole.
 inline std::from_chars_result from_chars(const char* first, const char* last, Sprawdka& s) noexcept
 {
     return data_detail::readChars(first, last, s);

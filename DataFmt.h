@@ -4,10 +4,12 @@
 #ifndef DATA_DATAFMT_H
 #define DATA_DATAFMT_H
 
-// Dates with {fmt} 9 or later: the format options, the conversions and
-// the output of std::format (DataLayout.h), in C++17 too. Only code that
-// includes this header needs {fmt}; it checks a constant format string at
-// compile time wherever {fmt} checks one.
+/// \file
+/// Dates with {fmt} 9 or later: the format options, the conversions and
+/// the output of std::format (DataLayout.h), in C++17 too. Only code that
+/// includes this header needs {fmt}; it checks a constant format string at
+/// compile time wherever {fmt} checks one: in C++20, and in C++17 inside
+/// FMT_STRING.
 
 #include <cstddef>
 #include <iterator>
@@ -63,11 +65,18 @@ private:
 
 } // namespace data_detail
 
-template <class CharT> struct fmt::formatter<Data, CharT> : data_detail::FmtDateFormatter<CharT> {
+namespace fmt {
+
+/// Formats a Data with {fmt}, as std::formatter<Data> does with std::format
+/// (DataFormat.h): the same options, the same text, the same refusals, each
+/// a fmt::format_error with the same message.
+template <class CharT> struct formatter<Data, CharT> : data_detail::FmtDateFormatter<CharT> {
 };
 
-template <class CharT>
-struct fmt::formatter<Sprawdka, CharT> : data_detail::FmtDateFormatter<CharT> {
+/// Formats a Sprawdka as the Data it is.
+template <class CharT> struct formatter<Sprawdka, CharT> : data_detail::FmtDateFormatter<CharT> {
 };
+
+} // namespace fmt
 
 #endif // DATA_DATAFMT_H

@@ -4,8 +4,9 @@
 #ifndef DATA_DATAFORMAT_H
 #define DATA_DATAFORMAT_H
 
-// Dates with std::format, where the standard library has <format>: the format
-// options and the conversions of DataLayout.h.
+/// \file
+/// Dates with std::format, where the standard library has `<format>`: the
+/// format options and the conversions of DataLayout.h.
 
 #if __has_include(<version>)
 #include <version>
@@ -23,9 +24,9 @@
 #include "DataLayout.h"
 #include "Sprawdka.h"
 
-// Whether dates format with std::format: the standard library's
-// __cpp_lib_format as a constant, for code that imports the module `data`.
 #if defined(__cpp_lib_format)
+/// Whether dates format with std::format: the standard library's
+/// `__cpp_lib_format` as a constant, for code that imports the module `data`.
 inline constexpr bool dataHasFormat = true;
 #else
 inline constexpr bool dataHasFormat = false;
@@ -78,9 +79,45 @@ private:
 
 namespace std {
 
+/// Formats a Data with std::format, as std::chrono formats a
+/// year_month_day: `[[fill]align][width][L][layout]`.
+///
+/// - fill, align and width pad the whole text as for a string,
+///   left-aligned unless told; the width may come from an argument, `{}` or
+///   `{n}`, which must be an integer, not `bool` nor a character, and not
+///   negative; `L` is taken, and no conversion here heeds it.
+/// - The layout is literal text and the conversions `%%Y` (the year, four
+///   digits at least), `%%m`, `%%d` (two), `%%e` (the day, space-padded),
+///   `%%y` (the year's last two digits), `%%C` (the floored century), `%%F`
+///   (`%%Y-%%m-%%d`), `%%n`, `%%t` and `%%`; without one, the date's text.
+///
+/// Options that a date cannot take are refused with a std::format_error,
+/// at compile time for a constant format string, with one of these
+/// messages:
+/// ~~~{.txt}
+///     a date's format is [[fill]align][width][L][%-conversions]
+///     a date's fill is one UTF-8 character, not '{' or '}'
+///     a date's width is at most 2147483647
+///     a date's width argument is {} or {n}
+///     a date's width argument is at most 2147483647
+///     '{' in a date's format
+///     a '%' ends a date's format
+///     a date has no time of day: %H %I %M %S %p %r %R %T %X %c
+///     a date has no time zone: %z %Z
+///     a date formats no names: %a %A %b %B %h %x
+///     a date formats no weekday, week or day of the year: %u %w %U %V %W %g %G %j %D
+///     a date's conversions take no modifier: %E %O
+///     a date's conversions are %Y %m %d %e %y %C %F %n %t %%
+/// ~~~
+/// and, when the date is formatted, for its width argument:
+/// ~~~{.txt}
+///     a date's width is no integer
+///     a date's width is negative
+/// ~~~
 template <class CharT> struct formatter<Data, CharT> : data_detail::DateFormatter<CharT> {
 };
 
+/// Formats a Sprawdka as the Data it is.
 template <class CharT> struct formatter<Sprawdka, CharT> : data_detail::DateFormatter<CharT> {
 };
 

@@ -4,9 +4,10 @@
 #ifndef DATA_DATALAYOUT_H
 #define DATA_DATALAYOUT_H
 
-// A date's layout: the conversions that std::format, {fmt} and from_stream
-// take, each with what it writes and reads; the format options that
-// the formatters parse; and the writer that both formatters share.
+/// \file
+/// A date's layout: the conversions that std::format, {fmt} and from_stream
+/// take, each with what it writes and reads; the format options that
+/// the formatters parse; and the writer that both formatters share.
 
 #include <array>
 #include <cstddef>

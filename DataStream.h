@@ -4,8 +4,9 @@
 #ifndef DATA_DATASTREAM_H
 #define DATA_DATASTREAM_H
 
-// Dates on char and wchar_t streams: operator<< and operator>> with the
-// date's text (DataChars.h), and from_stream with a layout (DataLayout.h).
+/// \file
+/// Dates on char and wchar_t streams: operator<< and operator>> with the
+/// date's text (DataChars.h), and from_stream with a layout (DataLayout.h).
 
 #include <array>
 #include <cstddef>
@@ -607,7 +608,7 @@ std::basic_istream<CharT, Traits>& readFormatted(std::basic_istream<CharT, Trait
 }
 } // namespace data_detail
 
-// Writes the date's text, padded as the stream's width and fill say.
+/// Writes the date's text, padded as the stream's width and fill say.
 template <class CharT, class Traits>
 std::basic_ostream<CharT, Traits>& operator<<(std::basic_ostream<CharT, Traits>& out, const Data& d)
 {
@@ -632,44 +633,44 @@ std::basic_ostream<CharT, Traits>& operator<<(std::basic_ostream<CharT, Traits>&
     return out;
 }
 
-// Reads a date's text, after any white space as skipws says; anything else
-// sets failbit and leaves d as it was.
+/// Reads a date's text, after any white space as skipws says; anything else
+/// sets failbit and leaves d as it was.
 template <class CharT, class Traits>
 std::basic_istream<CharT, Traits>& operator>>(std::basic_istream<CharT, Traits>& in, Data& d)
 {
     return data_detail::readDate(in, d);
 }
 
-// As for Data, and failbit too for a date that Sprawdka's setters would not
-// take whole: day 1-31, month 1-12 and year 1-9999 only.
+/// As for Data, and failbit too for a date that Sprawdka's setters would not
+/// take whole: day 1-31, month 1-12 and year 1-9999 only.
 template <class CharT, class Traits>
 std::basic_istream<CharT, Traits>& operator>>(std::basic_istream<CharT, Traits>& in, Sprawdka& s)
 {
     return data_detail::readDate(in, s);
 }
 
-// Reads a date as format says, as std::chrono::from_stream reads a
-// year_month_day: no white space skipped before it; a space in the format
-// matches any white space, none included, %n one white-space character and
-// %t one or none; %% and any other character match themselves. Each
-// conversion reads exactly what the formatter writes: %Y four digits at
-// least, %m and %d two, zero-padded with no other leading zero, led by a
-// '-' when negative, never for zero; %e a space and the digit of a day 0-9,
-// otherwise as %d; %F as %Y-%m-%d; %C the floored century, two digits at
-// least (one after a '-'), and %y the year's last two digits, which name
-// the year together; a space in the format may take %e's own. Conversions
-// with nothing between them (%Y%m%d) split a run of digits: each but the
-// first takes exactly its digits (four for %Y, two for the others), the
-// first takes the rest. Where that leaves the first too few digits, the run
-// may end at a '-' or %e's space, and the conversion whose text that begins
-// starts a run of its own: 2026-0522 is %Y%m%d of month -5, 202612 5 is
-// %Y%m%e of day 5. A read that ends at a character of the format, not a
-// field or a space, asks for nothing past it. A format that does not name
-// each field once, or names what a date has not (%H, %y without %C), is
-// refused as a text that does not match it is: failbit where the reading
-// stops, never inside a run of digits, and d as it was. Found by argument-dependent
-// lookup, so `in >> std::chrono::parse(format, d)` reads a date too where the
-// standard library has parse.
+/// Reads a date as format says, as std::chrono::from_stream reads a
+/// year_month_day: no white space skipped before it; a space in the format
+/// matches any white space, none included, %%n one white-space character and
+/// %%t one or none; %% and any other character match themselves. Each
+/// conversion reads exactly what the formatter writes: %%Y four digits at
+/// least, %%m and %%d two, zero-padded with no other leading zero, led by a
+/// '-' when negative, never for zero; %%e a space and the digit of a day 0-9,
+/// otherwise as %%d; %%F as %%Y-%%m-%%d; %%C the floored century, two digits at
+/// least (one after a '-'), and %%y the year's last two digits, which name
+/// the year together; a space in the format may take %%e's own. Conversions
+/// with nothing between them (%%Y%%m%%d) split a run of digits: each but the
+/// first takes exactly its digits (four for %%Y, two for the others), the
+/// first takes the rest. Where that leaves the first too few digits, the run
+/// may end at a '-' or %%e's space, and the conversion whose text that begins
+/// starts a run of its own: 2026-0522 is %%Y%%m%%d of month -5, 202612 5 is
+/// %%Y%%m%%e of day 5. A read that ends at a character of the format, not a
+/// field or a space, asks for nothing past it. A format that does not name
+/// each field once, or names what a date has not (%%H, %%y without %%C), is
+/// refused as a text that does not match it is: failbit where the reading
+/// stops, never inside a run of digits, and d as it was. Found by argument-dependent
+/// lookup, so `in >> std::chrono::parse(format, d)` reads a date too where the
+/// standard library has parse.
 template <class CharT, class Traits>
 std::basic_istream<CharT, Traits>& from_stream(std::basic_istream<CharT, Traits>& in,
                                                const CharT* format, Data& d)
@@ -677,8 +678,8 @@ std::basic_istream<CharT, Traits>& from_stream(std::basic_istream<CharT, Traits>
     return data_detail::readFormatted(in, format, d);
 }
 
-// As for Data, and failbit too for a date that Sprawdka's setters would not
-// take whole.
+/// As for Data, and failbit too for a date that Sprawdka's setters would not
+/// take whole.
 template <class CharT, class Traits>
 std::basic_istream<CharT, Traits>& from_stream(std::basic_istream<CharT, Traits>& in,
                                                const CharT* format, Sprawdka& s)
