@@ -7,6 +7,7 @@
 // are refused with the library's format_error, or taken, and then the date
 // is written as the layout says and padded to the width, in code points.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -103,11 +104,10 @@ std::size_t utf8Length(std::string_view text)
 
 std::size_t codePoints(std::string_view text)
 {
-    std::size_t count = 0;
-    for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
-    }
-    return count;
+    // Every byte but UTF-8's continuation bytes starts a code point.
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
 }
 
 bool isAlign(char c)
@@ -117,12 +117,8 @@ bool isAlign(char c)
 
 bool isAscii(std::string_view text)
 {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) > 0x7F) {
-            return false;
-        }
-    }
-    return true;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= 0x7F; });
 }
 
 // What the rule makes of the text after a field's "{:": whether it holds
@@ -157,65 +153,91 @@ std::size_t digitsAt(std::string_view options, std::size_t at)
     return end - at;
 }
 
-Expected byTheRule(std::string_view options)
-{
-    Expected expected;
+// The padding of options: "[[fill]align]", read from at.
+struct Padding {
     std::string fill = " ";
     char align = '<';
-    std::size_t at = 0;
+};
+
+Padding paddingAt(std::string_view options, std::size_t& at)
+{
+    Padding padding;
     const std::size_t fillLength = options.empty() ? 0 : utf8Length(options);
     if (fillLength != 0 && options.size() > fillLength && isAlign(options[fillLength]) &&
         options[0] != '{' && options[0] != '}') {
-        fill = options.substr(0, fillLength);
-        align = options[fillLength];
+        padding.fill = options.substr(0, fillLength);
+        padding.align = options[fillLength];
         at = fillLength + 1;
     } else if (!options.empty() && isAlign(options[0])) {
-        align = options[0];
+        padding.align = options[0];
         at = 1;
     }
+    return padding;
+}
+
+// Reads "[width]" from at into width; false where the options are refused.
+bool widthAt(std::string_view options, std::size_t& at, std::size_t& width)
+{
     if (at < options.size() && options[at] >= '1' && options[at] <= '9') {
         const std::size_t digits = digitsAt(options, at);
-        expected.width = numberOf(options.substr(at, digits));
-        if (expected.width > 2147483647) {
-            return expected;
-        }
+        width = numberOf(options.substr(at, digits));
         at += digits;
-    } else if (at < options.size() && options[at] == '{') {
+        return width <= 2147483647;
+    }
+    if (at < options.size() && options[at] == '{') {
         // "{}" takes the next argument; "{n}" mixes manual numbering with
         // the automatic numbering of "{:", which the library refuses.
         if (at + 1 == options.size() || options[at + 1] != '}') {
-            return expected;
+            return false;
         }
-        expected.width = kWidthArgumentSize;
+        width = kWidthArgumentSize;
         at += 2;
     }
-    if (at < options.size() && options[at] == 'L') {
-        ++at;
+    return true;
+}
+
+// What the layout writes for kDate; false where it is refused.
+bool layoutText(std::string_view layout, std::string& text)
+{
+    if (layout.empty()) {
+        text = kDateText;
+        return true;
     }
-    expected.end = options.find('}', at);
-    if (expected.end == std::string_view::npos) {
-        return expected; // no '}' ends the field
+    if (layout[0] != '%') {
+        return false;
     }
-    const std::string_view layout = options.substr(at, expected.end - at);
-    if (!layout.empty() && layout[0] != '%') {
-        return expected;
-    }
-    std::string text;
     for (std::size_t i = 0; i < layout.size(); ++i) {
         if (layout[i] == '{') {
-            return expected;
+            return false;
         }
         if (layout[i] != '%') {
             text += layout[i];
             continue;
         }
         if (++i == layout.size() || conversionText(layout[i]).empty()) {
-            return expected;
+            return false;
         }
         text += conversionText(layout[i]);
     }
-    if (layout.empty()) {
-        text = kDateText;
+    return true;
+}
+
+Expected byTheRule(std::string_view options)
+{
+    Expected expected;
+    std::size_t at = 0;
+    const Padding padding = paddingAt(options, at);
+    if (!widthAt(options, at, expected.width)) {
+        return expected;
+    }
+    if (at < options.size() && options[at] == 'L') {
+        ++at;
+    }
+    expected.end = options.find('}', at);
+    std::string text;
+    if (expected.end == std::string_view::npos || // no '}' ends the field
+        !layoutText(options.substr(at, expected.end - at), text)) {
+        return expected;
     }
     expected.taken = true;
     expected.asciiText = isAscii(text);
@@ -223,14 +245,14 @@ Expected byTheRule(std::string_view options)
         return expected;
     }
     const std::size_t length = codePoints(text);
-    const std::size_t padding = expected.width > length ? expected.width - length : 0;
-    const std::size_t before = align == '>' ? padding : align == '^' ? padding / 2 : 0;
+    const std::size_t fills = expected.width > length ? expected.width - length : 0;
+    const std::size_t before = padding.align == '>' ? fills : padding.align == '^' ? fills / 2 : 0;
     for (std::size_t i = 0; i < before; ++i) {
-        expected.text += fill;
+        expected.text += padding.fill;
     }
     expected.text += text;
-    for (std::size_t i = before; i < padding; ++i) {
-        expected.text += fill;
+    for (std::size_t i = before; i < fills; ++i) {
+        expected.text += padding.fill;
     }
     return expected;
 }

@@ -22,6 +22,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "Data.h"
 #include "DataLayout.h"
@@ -91,49 +92,73 @@ bool isSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Whether the format reads back what the formatter writes with it, by the
-// rule above.
-bool readsBack(const std::string& format)
+// What an element of a format is, as far as reading back goes: a field
+// (a conversion that ends in digits), white space, other text, or a
+// conversion that a date has not.
+enum class Element { kField, kSpace, kOther, kUnknown };
+
+Element elementOf(char letter)
 {
-    constexpr std::string_view kFields = "YmdeyC";
+    if (std::string_view("YmdeyCF").find(letter) != std::string_view::npos) {
+        return Element::kField;
+    }
+    if (letter == 'n' || letter == 't') {
+        return Element::kSpace;
+    }
+    return letter == '%' ? Element::kOther : Element::kUnknown;
+}
+
+// How many times a format names each part of the date.
+struct Names {
     int year = 0;
     int century = 0;
     int yearOfCentury = 0;
     int month = 0;
     int day = 0;
-    bool afterField = false;
-    bool afterSpace = false;
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c != '%') {
-            if ((afterField && c >= '0' && c <= '9') || (afterSpace && isSpace(c))) {
-                return false;
-            }
-            afterField = false;
-            afterSpace = isSpace(c);
-            continue;
-        }
-        if (++i == format.size()) {
-            return false;
-        }
-        const char letter = format[i];
-        const bool field = kFields.find(letter) != std::string_view::npos || letter == 'F';
-        const bool space = letter == 'n' || letter == 't';
-        if (std::string_view("YmdeyCFnt%").find(letter) == std::string_view::npos ||
-            (afterField && field) || (afterSpace && space)) {
-            return false;
-        }
+
+    void add(char letter)
+    {
         year += letter == 'Y' || letter == 'F' ? 1 : 0;
         century += letter == 'C' ? 1 : 0;
         yearOfCentury += letter == 'y' ? 1 : 0;
         month += letter == 'm' || letter == 'F' ? 1 : 0;
         day += letter == 'd' || letter == 'e' || letter == 'F' ? 1 : 0;
-        afterField = field;
-        afterSpace = space;
     }
-    const bool oneYear = (year == 1 && century == 0 && yearOfCentury == 0) ||
-                         (year == 0 && century == 1 && yearOfCentury == 1);
-    return oneYear && month == 1 && day == 1;
+
+    // Each field once: the year by %Y, or by %C and %y together.
+    [[nodiscard]] bool onceEach() const
+    {
+        const bool oneYear = (year == 1 && century == 0 && yearOfCentury == 0) ||
+                             (year == 0 && century == 1 && yearOfCentury == 1);
+        return oneYear && month == 1 && day == 1;
+    }
+};
+
+// Whether the format reads back what the formatter writes with it, by the
+// rule above.
+bool readsBack(const std::string& format)
+{
+    Names names;
+    Element before = Element::kOther;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const char c = format[i];
+        Element element = isSpace(c) ? Element::kSpace : Element::kOther;
+        if (c == '%') {
+            if (++i == format.size()) {
+                return false;
+            }
+            element = elementOf(format[i]);
+            names.add(format[i]);
+        }
+        const bool digit = c >= '0' && c <= '9';
+        if (element == Element::kUnknown ||
+            (before == Element::kField && (element == Element::kField || digit)) ||
+            (before == Element::kSpace && element == Element::kSpace)) {
+            return false;
+        }
+        before = element;
+    }
+    return names.onceEach();
 }
 
 std::int32_t int32At(const std::uint8_t* bytes)
