@@ -11,7 +11,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -28,15 +27,11 @@
 #include "Data.h"
 #include "DataFmt.h"
 #include "DataFormat.h"
+#include "fuzz_check.h"
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
+using data_fuzz::require;
 
 // The date that every input formats, and what each conversion writes of it.
 const Data kDate(5, 1, 2026);

@@ -16,7 +16,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <locale>
@@ -27,22 +26,12 @@
 #include "Data.h"
 #include "DataLayout.h"
 #include "DataText.h"
+#include "fuzz_check.h"
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
-
-// What a read made of a text.
-struct Outcome {
-    bool taken = false;
-    Data date;
-    std::size_t consumed = 0;
-};
+using data_fuzz::Outcome;
+using data_fuzz::require;
 
 template <class CharT> std::basic_string<CharT> widen(const std::string& bytes)
 {

@@ -13,7 +13,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -22,22 +21,12 @@
 #include "Data.h"
 #include "DataText.h"
 #include "Sprawdka.h"
+#include "fuzz_check.h"
 
 namespace {
 
-void require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
-
-// What a reader made of a text.
-struct Outcome {
-    bool taken = false;
-    Data date;
-    std::size_t consumed = 0;
-};
+using data_fuzz::Outcome;
+using data_fuzz::require;
 
 // ---- The rule, stated on strings ---------------------------------------------
 
