@@ -33,6 +33,7 @@ constexpr int kYearDigits = 4;
 constexpr int kMonthDigits = 2;
 constexpr int kDayDigits = 2;
 constexpr std::uint32_t kBase = 10;
+constexpr std::uint32_t kHundred = kBase * kBase;
 
 // The digits of an int32_t's magnitude, at most.
 constexpr int kMostDigits = 10;
@@ -68,6 +69,39 @@ constexpr FieldText checkField(bool negative, bool leadingZero, int length, std:
     return negative && magnitude == 0 ? FieldText::kNotText : FieldText::kValue;
 }
 
+// The text of a date whose year is 0-9999 and month and day 0-99, the
+// shape YYYY-MM-DD: where its month and its day start, and its length.
+constexpr std::ptrdiff_t kShapeMonthAt = kYearDigits + 1;
+constexpr std::ptrdiff_t kShapeDayAt = kShapeMonthAt + kMonthDigits + 1;
+constexpr std::ptrdiff_t kShapeSize = kShapeDayAt + kDayDigits;
+
+// Puts the two digits of value, 0-99, at out.
+template <class CharT> void putPair(CharT* out, std::uint32_t value)
+{
+    const std::size_t pair = std::size_t{2} * value;
+    out[0] = CharT(kDigitPairs[pair]);
+    out[1] = CharT(kDigitPairs[pair + 1]);
+}
+
+// Writes the date's text at out when it has the shape, which takes no
+// counting of digits; false, with nothing written, when it has not.
+template <class CharT> bool writeShape(CharT* out, const Data& d)
+{
+    const auto year = static_cast<std::uint32_t>(Fields::rok(d));
+    const auto month = static_cast<std::uint32_t>(Fields::miesiac(d));
+    const auto day = static_cast<std::uint32_t>(Fields::dzien(d));
+    if (year >= kHundred * kHundred || month >= kHundred || day >= kHundred) {
+        return false; // negative values too, as unsigned
+    }
+    putPair(out, year / kHundred);
+    putPair(out + 2, year % kHundred);
+    out[kYearDigits] = CharT('-');
+    putPair(out + kShapeMonthAt, month);
+    out[kShapeDayAt - 1] = CharT('-');
+    putPair(out + kShapeDayAt, day);
+    return true;
+}
+
 // Up to a date's text, built from the left.
 template <class CharT> class Text {
 public:
@@ -77,6 +111,10 @@ public:
     // The date's text.
     explicit Text(const Data& d)
     {
+        if (writeShape(chars_.data(), d)) {
+            size_ = static_cast<std::size_t>(kShapeSize);
+            return;
+        }
         put(Fields::rok(d), kYearDigits);
         put(CharT('-'));
         put(Fields::miesiac(d), kMonthDigits);
@@ -93,7 +131,6 @@ public:
     // negative. The digits go in from the right, two at a time.
     void put(std::int32_t value, int digits)
     {
-        constexpr std::uint32_t kHundred = 100;
         auto magnitude = static_cast<std::uint32_t>(value);
         if (value < 0) {
             put(CharT('-'));
@@ -136,6 +173,36 @@ private:
     std::size_t size_ = 0;
 };
 
+// What pairAt gives for two characters that are not two digits: a bit that
+// no value 0-99 has, so that it shows in values or-ed together.
+constexpr std::uint32_t kNotPair = 128;
+
+// The number that the two digits at at spell, or kNotPair.
+inline std::uint32_t pairAt(const char* at) noexcept
+{
+    const std::uint32_t tens = std::uint32_t{static_cast<unsigned char>(at[0])} - '0';
+    const std::uint32_t ones = std::uint32_t{static_cast<unsigned char>(at[1])} - '0';
+    return tens < kBase && ones < kBase ? (tens * kBase) + ones : kNotPair;
+}
+
+// Reads the shape YYYY-MM-DD from at, which has its kShapeSize characters,
+// into fields (year, month, day): false, with fields as they were, for any
+// other text. A text of that shape is a date's text whatever its digits.
+inline bool readShape(const char* at, std::array<std::int32_t, 3>& fields) noexcept
+{
+    const std::uint32_t century = pairAt(at);
+    const std::uint32_t yearOfCentury = pairAt(at + 2);
+    const std::uint32_t month = pairAt(at + kShapeMonthAt);
+    const std::uint32_t day = pairAt(at + kShapeDayAt);
+    if (((century | yearOfCentury | month | day) & kNotPair) != 0 || at[kYearDigits] != '-' ||
+        at[kShapeDayAt - 1] != '-') {
+        return false;
+    }
+    fields = {static_cast<std::int32_t>((century * kHundred) + yearOfCentury),
+              static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
+    return true;
+}
+
 // from_chars for a T: the date's text from first, as std::from_chars reads a
 // number (see from_chars below).
 template <class T>
@@ -145,6 +212,14 @@ std::from_chars_result readChars(const char* first, const char* last, T& date) n
         return c >= '0' && c <= '9';
     };
     std::array<std::int32_t, 3> fields = {};
+    // The shape, where no digit follows it to make its day longer.
+    if (last - first >= kShapeSize && (last - first == kShapeSize || !isDigit(first[kShapeSize])) &&
+        readShape(first, fields)) {
+        const char* const end = first + kShapeSize;
+        return {end, setWhole(date, fields[2], fields[1], fields[0])
+                         ? std::errc{}
+                         : std::errc::result_out_of_range};
+    }
     bool tooLarge = false;
     const char* at = first;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -192,6 +267,9 @@ std::from_chars_result readChars(const char* first, const char* last, T& date) n
 /// contents unspecified, when the text does not fit.
 inline std::to_chars_result to_chars(char* first, char* last, const Data& d) noexcept
 {
+    if (last - first >= data_detail::kShapeSize && data_detail::writeShape(first, d)) {
+        return {first + data_detail::kShapeSize, std::errc{}};
+    }
     const data_detail::Text<char> text(d);
     const std::string_view chars = text.view();
     if (static_cast<std::size_t>(last - first) < chars.size()) {

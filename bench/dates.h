@@ -7,10 +7,23 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "Data.h"
+
 constexpr int kDates = 1'000'000;
+
+// What a program that measures a text job per date does with each date: the
+// date types' operation, the floor's (floors.h), or nothing but the
+// bookkeeping, as the null program that each is counted above. The build
+// compiles one program for each, with DATA_BENCH_VARIANT set to its name.
+enum class Variant { kLibrary, kFloor, kNull };
+#if !defined(DATA_BENCH_VARIANT)
+#define DATA_BENCH_VARIANT kLibrary
+#endif
+constexpr Variant kVariant = Variant::DATA_BENCH_VARIANT;
 
 // A date's line, "YYYY-MM-DD\n", for the dates below.
 constexpr std::size_t kLineSize = 11;
@@ -41,6 +54,34 @@ struct PlainDate {
     std::int32_t miesiac;
     std::int32_t rok;
 };
+
+// A Data's fields, as the floors take them: the same three int32_t in the
+// same order, which no getter call reaches as cheaply.
+inline PlainDate fieldsOf(const Data& d)
+{
+    static_assert(sizeof(PlainDate) == sizeof(Data), "a Data is its three fields");
+    PlainDate fields;
+    std::memcpy(&fields, &d, sizeof fields);
+    return fields;
+}
+
+// The key that the programs which read dates sum, as std::hash<Data> makes it.
+inline std::uint64_t keyOf(const PlainDate& d)
+{
+    const auto bits = [](std::int32_t field) {
+        return std::uint64_t{static_cast<std::uint32_t>(field)};
+    };
+    return bits(d.rok) << std::hash<Data>::kYearShift ^
+           bits(d.miesiac) << std::hash<Data>::kMonthShift ^ bits(d.dzien);
+}
+
+// What the null programs sum in place of a date read: a key that changes
+// with each date, as a read one does, made without reading.
+inline std::uint64_t standInKey(int i)
+{
+    const auto n = static_cast<std::int32_t>(i);
+    return keyOf(PlainDate{n, n, n});
+}
 
 inline std::vector<PlainDate> makePlainDates()
 {

@@ -11,7 +11,7 @@
 #include "dates.h"
 
 // The work of read_data.cpp with the dates written as DD.MM.YYYY and read
-// with from_stream, the end of each line taken by get().
+// with from_stream, the end of each line taken by get(); or only the get().
 int main()
 {
     std::istringstream in(
@@ -23,9 +23,21 @@ int main()
             return writePadded(out, rok, 4);
         }));
     Data d;
-    std::int64_t sum = 0;
-    while (from_stream(in, "%d.%m.%Y", d) && in.get() == '\n') {
-        sum += static_cast<std::int64_t>(std::hash<Data>{}(d));
+    std::uint64_t sum = 0;
+    for (int i = 0; i < kDates; ++i) {
+        std::uint64_t key = 0;
+        if constexpr (kVariant == Variant::kLibrary) {
+            if (!from_stream(in, "%d.%m.%Y", d)) {
+                break;
+            }
+            key = std::hash<Data>{}(d);
+        } else {
+            key = standInKey(i);
+        }
+        if (in.get() != '\n' && kVariant == Variant::kLibrary) {
+            break;
+        }
+        sum += key;
     }
-    std::printf("%lld\n", static_cast<long long>(sum));
+    std::printf("%llu\n", static_cast<unsigned long long>(sum));
 }

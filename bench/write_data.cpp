@@ -8,7 +8,10 @@
 #include "Data.h"
 #include "DataText.h"
 #include "dates.h"
+#include "floors.h"
 
+// A million dates written with <<, a line each; or with the floor's stream
+// writer of the one shape; or only their lines' ends.
 int main()
 {
     const auto dates = makeDates([](std::int32_t dzien, std::int32_t miesiac, std::int32_t rok) {
@@ -16,7 +19,12 @@ int main()
     });
     std::ostringstream out;
     for (const Data& d : dates) {
-        out << d << '\n';
+        if constexpr (kVariant == Variant::kLibrary) {
+            out << d;
+        } else if constexpr (kVariant == Variant::kFloor) {
+            floors::writeShape(out, fieldsOf(d));
+        }
+        out << '\n';
     }
     std::printf("%zu\n", out.str().size());
 }
