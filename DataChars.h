@@ -203,23 +203,22 @@ inline bool readShape(const char* at, std::array<std::int32_t, 3>& fields) noexc
     return true;
 }
 
-// from_chars for a T: the date's text from first, as std::from_chars reads a
-// number (see from_chars below).
+// The character after the shape, where one follows it: a digit would
+// make its day longer.
+inline bool shapeEnds(const char* first, const char* last) noexcept
+{
+    return last - first == kShapeSize || first[kShapeSize] < '0' || first[kShapeSize] > '9';
+}
+
+// from_chars for a T of any text: the date's text from first, as
+// std::from_chars reads a number (see from_chars below).
 template <class T>
-std::from_chars_result readChars(const char* first, const char* last, T& date) noexcept
+std::from_chars_result readText(const char* first, const char* last, T& date) noexcept
 {
     const auto isDigit = [](char c) {
         return c >= '0' && c <= '9';
     };
     std::array<std::int32_t, 3> fields = {};
-    // The shape, where no digit follows it to make its day longer.
-    if (last - first >= kShapeSize && (last - first == kShapeSize || !isDigit(first[kShapeSize])) &&
-        readShape(first, fields)) {
-        const char* const end = first + kShapeSize;
-        return {end, setWhole(date, fields[2], fields[1], fields[0])
-                         ? std::errc{}
-                         : std::errc::result_out_of_range};
-    }
     bool tooLarge = false;
     const char* at = first;
     for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -258,6 +257,20 @@ std::from_chars_result readChars(const char* first, const char* last, T& date) n
         return {at, std::errc::result_out_of_range};
     }
     return {at, std::errc{}};
+}
+
+// from_chars for a T: the shape where the text has it, read in the
+// caller's code, and any other text by readText.
+template <class T>
+std::from_chars_result readChars(const char* first, const char* last, T& date) noexcept
+{
+    std::array<std::int32_t, 3> fields = {};
+    if (last - first >= kShapeSize && shapeEnds(first, last) && readShape(first, fields)) {
+        return {first + kShapeSize, setWhole(date, fields[2], fields[1], fields[0])
+                                        ? std::errc{}
+                                        : std::errc::result_out_of_range};
+    }
+    return readText(first, last, date);
 }
 
 } // namespace data_detail
