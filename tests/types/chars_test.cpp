@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, DateFromChars,
     testing::Values(Parsed{"2026-12-22", kOk, 10}, Parsed{"2026-12-22-5", kOk, 10},
                     Parsed{"0000-00-00x", kOk, 10}, Parsed{"-0005-13-100", kOk, 12},
+                    // A digit after YYYY-MM-DD makes the day longer.
+                    Parsed{"2026-12-229", kOk, 11}, Parsed{"9999-99-990", kOk, 11},
                     // The characters on either side of the digits end a field.
                     Parsed{"2026-12-22:", kOk, 10}, Parsed{"2026-12-22/", kOk, 10},
                     Parsed{"-2147483648--2147483648--2147483648", kOk, 35},
@@ -95,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Parsed{"2026-012-01", kInvalid, 0}, Parsed{"-0000-01-01", kInvalid, 0},
                     Parsed{"2026-01--00", kInvalid, 0}, Parsed{"-0-0-0", kInvalid, 0},
                     Parsed{"-", kInvalid, 0}, Parsed{"2026-1:-22", kInvalid, 0},
-                    Parsed{"/026-12-22", kInvalid, 0},
+                    Parsed{"/026-12-22", kInvalid, 0}, Parsed{":026-12-22", kInvalid, 0},
+                    Parsed{"2026-12-:2", kInvalid, 0}, Parsed{"2026x12-22", kInvalid, 0},
+                    Parsed{"2026-12x22", kInvalid, 0},
                     // The form decides before the range.
                     Parsed{"30000000001-01", kInvalid, 0}, Parsed{"30000000001-01-1", kInvalid, 0},
                     Parsed{"030000000001-01-01", kInvalid, 0},
@@ -107,23 +112,34 @@ INSTANTIATE_TEST_SUITE_P(
                     Parsed{"2026-99999999999999999999-01", kOutOfRange, 28}));
 
 // from_chars reads nothing at or past last: a text cut before more digits
-// reads as the same text cut before a letter.
+// reads as the same text cut before a letter, and as the text alone in a
+// buffer of its size, past which the sanitize build's AddressSanitizer
+// reports any read.
 TEST(DateFromChars, ReadsNothingPastLast)
 {
-    for (const std::string text : {"2026-12-22-5", "-2147483648--2147483648--2147483648"}) {
+    for (const std::string text :
+         {"2026-12-22-5", "2026-12-225", "-2147483648--2147483648--2147483648"}) {
         for (std::size_t cut = 0; cut < text.size(); ++cut) {
             std::string stopped = text.substr(0, cut) + "x";
+            const std::vector<char> alone(text.begin(),
+                                          text.begin() + static_cast<std::ptrdiff_t>(cut));
             Data beforeDigits(15, 6, 2000);
             Data beforeLetter(15, 6, 2000);
+            Data beforeEnd(15, 6, 2000);
             const std::from_chars_result digits =
                 from_chars(text.data(), text.data() + cut, beforeDigits);
             const std::from_chars_result letter =
                 from_chars(stopped.data(), stopped.data() + cut, beforeLetter);
+            const std::from_chars_result end =
+                from_chars(alone.data(), alone.data() + alone.size(), beforeEnd);
             SCOPED_TRACE(testing::Message()
                          << '"' << text.substr(0, cut) << "\" cut from \"" << text << '"');
             EXPECT_EQ(nameOf(digits.ec), nameOf(letter.ec));
             EXPECT_EQ(digits.ptr - text.data(), letter.ptr - stopped.data());
             EXPECT_EQ(beforeDigits, beforeLetter);
+            EXPECT_EQ(nameOf(end.ec), nameOf(letter.ec));
+            EXPECT_EQ(end.ptr - alone.data(), letter.ptr - stopped.data());
+            EXPECT_EQ(beforeEnd, beforeLetter);
         }
     }
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <iomanip>
 #include <ios>
@@ -76,13 +77,23 @@ struct Printed {
 
 class DateTextRoundTrip : public testing::TestWithParam<Printed> {};
 
-// Each date prints as its text, on char and wchar_t streams, and the text
-// reads back as the same date, to its end.
+// Each date prints as its text, on char and wchar_t streams and with
+// to_chars, and the text reads back as the same date, to its end, from the
+// streams and with from_chars.
 TEST_P(DateTextRoundTrip, PrintsAndReadsBack)
 {
     const Printed c = GetParam();
     EXPECT_EQ(textOf<char>(c.date), c.text);
     EXPECT_EQ(textOf<wchar_t>(c.date), widen<wchar_t>(c.text));
+    std::array<char, 40> buffer{};
+    const std::to_chars_result written =
+        to_chars(buffer.data(), buffer.data() + buffer.size(), c.date);
+    EXPECT_EQ(std::string(buffer.data(), written.ptr), c.text) << "to_chars";
+    Data fromChars(9, 9, 9);
+    const std::from_chars_result read =
+        from_chars(c.text.data(), c.text.data() + c.text.size(), fromChars);
+    EXPECT_EQ(read.ptr, c.text.data() + c.text.size()) << "from_chars";
+    EXPECT_EQ(fromChars, c.date) << "from_chars";
 
     const std::array<std::pair<const char*, Read>, 2> reads = {
         {{"char stream", readText<char>(c.text, Data(9, 9, 9))},
@@ -99,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     Dates, DateTextRoundTrip,
     testing::Values(Printed{Data(22, 12, 2026), "2026-12-22"}, Printed{Data(1, 2, 3), "0003-02-01"},
                     Printed{Data(0, 0, 0), "0000-00-00"}, Printed{Data(99, 99, 9999), "9999-99-99"},
+                    Printed{Data(22, 100, 2026), "2026-100-22"},
+                    Printed{Data(100, 12, 2026), "2026-12-100"},
                     Printed{Data(100, 13, -5), "-0005-13-100"},
                     Printed{Data(1, 1, 10000), "10000-01-01"},
                     Printed{Data(-1, -12, 2026), "2026--12--01"},
