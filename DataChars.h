@@ -180,8 +180,8 @@ constexpr std::uint32_t kNotPair = 128;
 // The number that the two digits at at spell, or kNotPair.
 inline std::uint32_t pairAt(const char* at) noexcept
 {
-    const std::uint32_t tens = std::uint32_t{static_cast<unsigned char>(at[0])} - '0';
-    const std::uint32_t ones = std::uint32_t{static_cast<unsigned char>(at[1])} - '0';
+    const std::uint32_t tens = static_cast<std::uint32_t>(static_cast<unsigned char>(at[0])) - '0';
+    const std::uint32_t ones = static_cast<std::uint32_t>(static_cast<unsigned char>(at[1])) - '0';
     return tens < kBase && ones < kBase ? (tens * kBase) + ones : kNotPair;
 }
 
