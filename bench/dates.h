@@ -60,7 +60,7 @@ struct PlainDate {
 inline PlainDate fieldsOf(const Data& d)
 {
     static_assert(sizeof(PlainDate) == sizeof(Data), "a Data is its three fields");
-    PlainDate fields;
+    PlainDate fields{};
     std::memcpy(&fields, &d, sizeof fields);
     return fields;
 }
