@@ -18,7 +18,7 @@
 #include <fmt/format.h>
 
 #include "Data.h"
-#include "DataLayout.h"
+#include "DataOptions.h"
 #include "Sprawdka.h"
 
 namespace data_detail {

@@ -21,7 +21,7 @@
 #endif
 
 #include "Data.h"
-#include "DataLayout.h"
+#include "DataOptions.h"
 #include "Sprawdka.h"
 
 #if defined(__cpp_lib_format)

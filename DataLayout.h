@@ -6,13 +6,14 @@
 
 /// \file
 /// A date's layout: the conversions that std::format, {fmt} and from_stream
-/// take, each with what it writes and reads; the format options that
-/// the formatters parse; and the writer that both formatters share.
+/// take, a row each with what it writes and reads; the one walk of a
+/// layout, which the format options' check (DataOptions.h), the writer and
+/// from_stream's reader (DataStream.h) take part in; and the writer.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -32,16 +33,36 @@ enum class Kind {
     kOptionalSpace, // one character, which one white-space character or none matches
 };
 
+// The fields that a reader's conversions name, as bits. %Y names the
+// year's century and its last two digits at once, as %C and %y do between
+// them.
+enum : unsigned {
+    kNamesCentury = 1U,
+    kNamesYearOfCentury = 2U,
+    kNamesYear = kNamesCentury | kNamesYearOfCentury,
+    kNamesMonth = 4U,
+    kNamesDay = 8U,
+    kNamesDate = kNamesYear | kNamesMonth | kNamesDay,
+};
+
+// The largest value of a field that only int32_t bounds.
+constexpr std::int32_t kLargestField = 2147483647;
+
 struct Conversion {
     char letter;
     Kind kind;
     // kField: the field, in decimal, at least width characters: zero-padded
     // after a '-', or, where signInWidth is set, with the '-' among them and
-    // padded with pad.
+    // padded with pad. A field that isSigned may have a '-' and holds any
+    // int32_t; one that is not has none and reads no value above largest.
     Field field;
     int width;
     char pad;
     bool signInWidth;
+    bool isSigned;
+    std::int32_t largest;
+    // The fields that it names, for a reader.
+    unsigned names;
     // kLayout: the conversions that it stands for; otherwise its character.
     const char* text;
 };
@@ -50,24 +71,65 @@ struct Conversion {
 // each as it is written. A field that no calendar has is written by the same
 // rules: %Y of -5 is -0005, %e of -5 is -5.
 inline constexpr std::array<Conversion, 10> kConversions = {{
-    {'Y', Kind::kField, Field::kYear, kYearDigits, '0', false, ""},
-    {'m', Kind::kField, Field::kMonth, kMonthDigits, '0', false, ""},
-    {'d', Kind::kField, Field::kDay, kDayDigits, '0', false, ""},
-    {'e', Kind::kField, Field::kDay, kDayDigits, ' ', true, ""},
+    {'Y', Kind::kField, Field::kYear, kYearDigits, '0', false, true, kLargestField, kNamesYear, ""},
+    {'m', Kind::kField, Field::kMonth, kMonthDigits, '0', false, true, kLargestField, kNamesMonth,
+     ""},
+    {'d', Kind::kField, Field::kDay, kDayDigits, '0', false, true, kLargestField, kNamesDay, ""},
+    {'e', Kind::kField, Field::kDay, kDayDigits, ' ', true, true, kLargestField, kNamesDay, ""},
     // The magnitude of the year's remainder by 100.
-    {'y', Kind::kField, Field::kYearOfCentury, 2, '0', false, ""},
+    {'y', Kind::kField, Field::kYearOfCentury, 2, '0', false, false, 99, kNamesYearOfCentury, ""},
     // The floored century: year -1 is in century -1.
-    {'C', Kind::kField, Field::kCentury, 2, '0', true, ""},
-    {'F', Kind::kLayout, Field::kNone, 0, '\0', false, "%Y-%m-%d"},
-    {'n', Kind::kSpace, Field::kNone, 0, '\0', false, "\n"},
-    {'t', Kind::kOptionalSpace, Field::kNone, 0, '\0', false, "\t"},
-    {'%', Kind::kChar, Field::kNone, 0, '\0', false, "%"},
+    {'C', Kind::kField, Field::kCentury, 2, '0', true, true, kLargestField, kNamesCentury, ""},
+    {'F', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0, kNamesDate, "%Y-%m-%d"},
+    {'n', Kind::kSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\n"},
+    {'t', Kind::kOptionalSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\t"},
+    {'%', Kind::kChar, Field::kNone, 0, '\0', false, false, 0, 0, "%"},
 }};
+
+// A signed field holds any int32_t, so that a zero-padded one reads alone
+// as a field of the date's text does.
+static_assert(
+    [] {
+        for (const Conversion& conversion : kConversions) {
+            if (conversion.isSigned && conversion.largest != kLargestField) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "a signed field's range is int32_t's");
 
 // The code units of ASCII, which every conversion's letter is among.
 inline constexpr std::size_t kAsciiSize = 128;
 
-// The conversion of each ASCII letter, or nullptr.
+// What conversionIndex gives for a letter that names no conversion.
+inline constexpr std::size_t kNoConversion = kConversions.size();
+
+// The index in kConversions of each ASCII letter's conversion, or kNoConversion.
+inline constexpr std::array<std::uint8_t, kAsciiSize> kConversionIndex = [] {
+    std::array<std::uint8_t, kAsciiSize> index = {};
+    for (std::uint8_t& i : index) {
+        i = static_cast<std::uint8_t>(kNoConversion);
+    }
+    for (std::size_t i = 0; i < kConversions.size(); ++i) {
+        index[static_cast<unsigned char>(kConversions[i].letter)] = static_cast<std::uint8_t>(i);
+    }
+    return index;
+}();
+
+// The index in kConversions of the conversion that letter names, or
+// kNoConversion: an index, which the format options' check compares in a
+// constant expression, where g++ with -fsanitize=undefined cannot compare a
+// pointer with nullptr.
+template <class CharT> constexpr std::size_t conversionIndex(CharT letter) noexcept
+{
+    // The letter's code, which for char and wchar_t is never negative.
+    const auto code = static_cast<std::size_t>(std::char_traits<CharT>::to_int_type(letter));
+    return code < kAsciiSize ? kConversionIndex[code] : kNoConversion;
+}
+
+// The conversion of each ASCII letter, or nullptr: the reader's lookup, a
+// load where conversionIndex's needs an add too.
 inline constexpr std::array<const Conversion*, kAsciiSize> kConversionOf = [] {
     std::array<const Conversion*, kAsciiSize> conversionOf = {};
     for (const Conversion& conversion : kConversions) {
@@ -79,31 +141,49 @@ inline constexpr std::array<const Conversion*, kAsciiSize> kConversionOf = [] {
 // The conversion that letter names, or nullptr.
 template <class CharT> constexpr const Conversion* conversionFor(CharT letter) noexcept
 {
-    // The letter's code, which for char and wchar_t is never negative.
     const auto code = static_cast<std::size_t>(std::char_traits<CharT>::to_int_type(letter));
     return code < kConversionOf.size() ? kConversionOf[code] : nullptr;
-}
-
-// Whether letter names a conversion. The format options' parser asks this
-// rather than compare conversionFor's pointer with nullptr: g++ with
-// -fsanitize=undefined cannot make that comparison in a constant
-// expression, and would refuse every format checked at compile time.
-template <class CharT> constexpr bool isConversion(CharT letter) noexcept
-{
-    // std::any_of is constexpr from C++20 only.
-    for (const Conversion& conversion : kConversions) { // NOLINT(readability-use-anyofallof)
-        // cppcheck-suppress useStlAlgorithm
-        if (CharT(conversion.letter) == letter) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Whether c is a space of a layout: ' ', '\t', '\n', '\v', '\f' or '\r'.
 template <class CharT> constexpr bool isLayoutSpace(CharT c) noexcept
 {
     return c <= CharT(' ') && (c == CharT(' ') || (c >= CharT('\t') && c <= CharT('\r')));
+}
+
+// Walks the layout [at, end), in which '%' and a conversion's letter is a
+// conversion and every other character stands for itself: hands each such
+// character to handler.literal(c) and each conversion to
+// handler.conversion(conversion), and stops at a '%' before no conversion's
+// letter, which it hands to handler.unknown(letter), letter LayoutChar() for
+// a '%' at the end. A call that gives false stops the walk too. Gives where
+// it stopped: end, or the start of the element that stopped it.
+template <class Iterator, class Handler>
+constexpr Iterator walkLayout(Iterator at, Iterator end, Handler& handler)
+{
+    using LayoutChar = std::decay_t<decltype(*at)>;
+    for (; at != end; ++at) {
+        if (*at != LayoutChar('%')) {
+            if (!handler.literal(*at)) {
+                return at;
+            }
+            continue;
+        }
+        const Iterator percent = at;
+        if (++at == end) {
+            handler.unknown(LayoutChar());
+            return percent;
+        }
+        const std::size_t index = conversionIndex(*at);
+        if (index == kNoConversion) {
+            handler.unknown(*at);
+            return percent;
+        }
+        if (!handler.conversion(kConversions[index])) {
+            return percent;
+        }
+    }
+    return at;
 }
 
 // The value of a field of d.
@@ -145,345 +225,58 @@ template <class CharT> Text<CharT> fieldText(std::int32_t value, const Conversio
     return text;
 }
 
-// Writes layout, in which '%' and a letter of kConversions is a conversion
-// and every other character itself, for d. Format parsers have checked that
-// a conversion follows each '%'.
+// Writes a layout for a date, as the walk hands it each element.
+template <class CharT, class Out> class LayoutWriter {
+public:
+    LayoutWriter(const Data& d, Out out) : date_(d), out_(out) {}
+
+    template <class LayoutChar> bool literal(LayoutChar c)
+    {
+        *out_++ = CharT(c);
+        return true;
+    }
+
+    bool conversion(const Conversion& conversion)
+    {
+        if (conversion.kind == Kind::kLayout) {
+            walkLayout(conversion.text,
+                       conversion.text + std::char_traits<char>::length(conversion.text), *this);
+        } else if (conversion.kind == Kind::kField) {
+            put(fieldText<CharT>(fieldOf(date_, conversion.field), conversion));
+        } else {
+            *out_++ = CharT(conversion.text[0]);
+        }
+        return true;
+    }
+
+    // The format options' check has refused a layout with one.
+    template <class LayoutChar> void unknown(LayoutChar /*letter*/) {}
+
+    [[nodiscard]] Out out() const
+    {
+        return out_;
+    }
+
+private:
+    void put(const Text<CharT>& text)
+    {
+        for (const CharT c : text.view()) {
+            *out_++ = c;
+        }
+    }
+
+    const Data& date_;
+    Out out_;
+};
+
+// Writes the layout [layout, layout + size) for d, and gives the output's end.
 template <class LayoutChar, class CharT, class Out>
 Out writeLayout(const Data& d, const LayoutChar* layout, std::size_t size, Out out)
 {
-    const LayoutChar* const end = layout + size;
-    for (const LayoutChar* at = layout; at != end; ++at) {
-        if (*at != LayoutChar('%')) {
-            *out++ = CharT(*at);
-            continue;
-        }
-        const Conversion& conversion = *conversionFor(*++at);
-        if (conversion.kind == Kind::kLayout) {
-            out = writeLayout<char, CharT>(d, conversion.text,
-                                           std::string_view(conversion.text).size(), out);
-        } else if (conversion.kind != Kind::kField) {
-            *out++ = CharT(conversion.text[0]);
-        } else {
-            const Text<CharT> text = fieldText<CharT>(fieldOf(d, conversion.field), conversion);
-            for (const CharT c : text.view()) {
-                *out++ = c;
-            }
-        }
-    }
-    return out;
+    LayoutWriter<CharT, Out> writer(d, out);
+    walkLayout(layout, layout + size, writer);
+    return writer.out();
 }
-
-// The largest width and argument id that format options take, as std::format
-// and {fmt} take them.
-constexpr std::size_t kLargestWidth = 2147483647;
-
-// A date's format options, as std::format and {fmt} take them for a date, and
-// std::chrono for a year_month_day: fill, align and width as for a string
-// (left-aligned unless told), an optional 'L', which no conversion here
-// heeds, then the layout: conversions among literal text. Without a layout
-// a date formats as its text. Error is the exception that refused options
-// throw: evaluated for a constant format string, the throw stops the
-// build, and the compiler's note on refuse() gives the message.
-template <class CharT, class Error> class DateFormatOptions {
-public:
-    // Parses the options from context's begin() to its '}', and returns where
-    // it stops.
-    template <class Context> constexpr auto parse(Context& context) -> decltype(context.begin())
-    {
-        auto it = context.begin();
-        const auto end = context.end();
-        it = parsePadding(it, end);
-        if (it != end && *it == CharT('{')) {
-            it = parseWidthArgument(context, it + 1);
-        } else if (it != end && *it >= CharT('1') && *it <= CharT('9')) {
-            it = parseNumber(it, end, width_);
-            if (width_ > kLargestWidth) {
-                refuse("a date's width is at most 2147483647");
-            }
-        }
-        if (it != end && *it == CharT('L')) {
-            ++it;
-        }
-        const auto layoutStart = it;
-        if (it != end && *it != CharT('}') && *it != CharT('%')) {
-            refuse("a date's format is [[fill]align][width][L][%-conversions]");
-        }
-        for (; it != end && *it != CharT('}'); ++it) {
-            if (*it == CharT('{')) {
-                refuse("'{' in a date's format");
-            }
-            if (*it == CharT('%') && (++it == end || !isConversion(*it))) {
-                refuseConversion(it == end || *it == CharT('}') ? CharT() : *it);
-            }
-        }
-        layout_ = view(layoutStart, it);
-        return it;
-    }
-
-    // Fill and align as the options give them: the start of a string's options.
-    [[nodiscard]] std::basic_string_view<CharT> padding() const
-    {
-        return padding_;
-    }
-
-    // The width, or 0 where the options give none or takes it from an argument.
-    [[nodiscard]] std::size_t width() const
-    {
-        return width_;
-    }
-
-    [[nodiscard]] bool hasWidthArgument() const
-    {
-        return hasWidthArgument_;
-    }
-
-    [[nodiscard]] std::size_t widthArgument() const
-    {
-        return widthArgument_;
-    }
-
-    [[nodiscard]] bool padded() const
-    {
-        return !padding_.empty() || width_ != 0 || hasWidthArgument_;
-    }
-
-    // Writes d as the layout says, and gives the output's end, which a
-    // caller writing through a back_inserter does without.
-    template <class Out> Out write(const Data& d, Out out) const // NOLINT(modernize-use-nodiscard)
-    {
-        if (layout_.empty()) {
-            const Text<CharT> text(d);
-            for (const CharT c : text.view()) {
-                *out++ = c;
-            }
-            return out;
-        }
-        return writeLayout<CharT, CharT>(d, layout_.data(), layout_.size(), out);
-    }
-
-    // The value of a width argument: a non-negative integer.
-    struct WidthOf {
-        template <class Value> std::size_t operator()(Value value) const
-        {
-            if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, bool> &&
-                          !std::is_same_v<Value, CharT>) {
-                if constexpr (std::is_signed_v<Value>) {
-                    if (value < 0) {
-                        throw Error("a date's width is negative");
-                    }
-                }
-                return static_cast<std::size_t>(value);
-            } else {
-                throw Error("a date's width is no integer");
-            }
-        }
-    };
-
-private:
-    static constexpr std::uint32_t kLargestAscii = 0x7F;
-    static constexpr std::uint32_t kFirstSurrogate = 0xD800;
-    static constexpr std::uint32_t kFirstLowSurrogate = 0xDC00;
-    static constexpr std::uint32_t kLastSurrogate = 0xDFFF;
-    static constexpr std::uint32_t kLastCodePoint = 0x10FFFF;
-    static constexpr std::uint32_t kFirstTrail = 0x80; // a UTF-8 byte after the lead
-    static constexpr std::uint32_t kLastTrail = 0xBF;
-
-    [[noreturn]] static constexpr void refuse(const char* message)
-    {
-        throw Error(message);
-    }
-
-    // Refuses a '%' before letter, or at the end (letter '\0'), each with a message that
-    // names the letter among those like it.
-    [[noreturn]] static constexpr void refuseConversion(CharT letter)
-    {
-        switch (letter) {
-        case CharT('H'):
-        case CharT('I'):
-        case CharT('M'):
-        case CharT('S'):
-        case CharT('p'):
-        case CharT('r'):
-        case CharT('R'):
-        case CharT('T'):
-        case CharT('X'):
-        case CharT('c'):
-            refuse("a date has no time of day: %H %I %M %S %p %r %R %T %X %c");
-        case CharT('z'):
-        case CharT('Z'):
-            refuse("a date has no time zone: %z %Z");
-        case CharT('a'):
-        case CharT('A'):
-        case CharT('b'):
-        case CharT('B'):
-        case CharT('h'):
-        case CharT('x'):
-            refuse("a date formats no names: %a %A %b %B %h %x");
-        case CharT('u'):
-        case CharT('w'):
-        case CharT('U'):
-        case CharT('V'):
-        case CharT('W'):
-        case CharT('g'):
-        case CharT('G'):
-        case CharT('j'):
-        case CharT('D'):
-            refuse("a date formats no weekday, week or day of the year: "
-                   "%u %w %U %V %W %g %G %j %D");
-        case CharT('E'):
-        case CharT('O'):
-            refuse("a date's conversions take no modifier: %E %O");
-        case CharT():
-            refuse("a '%' ends a date's format");
-        default:
-            refuse("a date's conversions are %Y %m %d %e %y %C %F %n %t %%");
-        }
-    }
-
-    // Reads "[[fill]align]" into padding_.
-    template <class Iterator> constexpr Iterator parsePadding(Iterator it, Iterator end)
-    {
-        const Iterator start = it;
-        const std::ptrdiff_t fill = fillUnits(it, end);
-        if (fill != 0 && end - it > fill && isAlign(it[fill])) {
-            it += fill + 1;
-        } else if (it != end && isAlign(*it)) {
-            ++it;
-        } else if (fill == 0 && it != end && (*it < CharT() || *it > CharT(kLargestAscii))) {
-            refuse("a date's fill is one UTF-8 character, not '{' or '}'");
-        }
-        padding_ = view(start, it);
-        return it;
-    }
-
-    static constexpr bool isAlign(CharT c)
-    {
-        return c == CharT('<') || c == CharT('>') || c == CharT('^');
-    }
-
-    template <class Iterator>
-    static constexpr std::basic_string_view<CharT> view(Iterator first, Iterator last)
-    {
-        if (first == last) {
-            return {};
-        }
-        return {std::addressof(*first), static_cast<std::size_t>(last - first)};
-    }
-
-    // The code units of the character that starts at it, when it is a valid
-    // fill: one UTF-8 character for char, UTF-16 where wchar_t has 16 bits,
-    // UTF-32 otherwise; not '{' nor '}'. 0 for none.
-    template <class Iterator> static constexpr std::ptrdiff_t fillUnits(Iterator it, Iterator end)
-    {
-        if (it == end || *it == CharT('{') || *it == CharT('}')) {
-            return 0;
-        }
-        const auto unitAt = [&it](std::ptrdiff_t i) {
-            return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<CharT>>(it[i]));
-        };
-        const std::uint32_t unit = unitAt(0);
-        const bool surrogate = unit >= kFirstSurrogate && unit <= kLastSurrogate;
-        if constexpr (sizeof(CharT) == 1) {
-            return utf8Units(it, end);
-        } else if constexpr (sizeof(CharT) == 2) {
-            // A high surrogate and a low one.
-            const bool paired = unit < kFirstLowSurrogate && end - it >= 2 &&
-                                unitAt(1) >= kFirstLowSurrogate && unitAt(1) <= kLastSurrogate;
-            return surrogate ? (paired ? 2 : 0) : 1;
-        } else {
-            return unit <= kLastCodePoint && !surrogate ? 1 : 0;
-        }
-    }
-
-    // The bytes of the UTF-8 character that starts at it, or 0. The lead
-    // byte gives the length and the range of the second byte, which
-    // excludes overlong forms, surrogates and code points beyond U+10FFFF;
-    // later bytes are 80 to BF.
-    template <class Iterator> static constexpr std::ptrdiff_t utf8Units(Iterator it, Iterator end)
-    {
-        const auto byteAt = [&it](std::ptrdiff_t i) {
-            return static_cast<std::uint32_t>(static_cast<unsigned char>(it[i]));
-        };
-        const std::uint32_t lead = byteAt(0);
-        if (lead <= kLargestAscii) {
-            return 1;
-        }
-        struct Form {
-            std::uint32_t firstLead, lastLead;
-            std::ptrdiff_t length;
-            std::uint32_t low, high; // of the second byte
-        };
-        // The well-formed byte sequences of Unicode's table 3-7.
-        constexpr std::array<Form, 8> kForms = {{
-            {0xC2U, 0xDFU, 2, 0x80U, 0xBFU},
-            {0xE0U, 0xE0U, 3, 0xA0U, 0xBFU},
-            {0xE1U, 0xECU, 3, 0x80U, 0xBFU},
-            {0xEDU, 0xEDU, 3, 0x80U, 0x9FU},
-            {0xEEU, 0xEFU, 3, 0x80U, 0xBFU},
-            {0xF0U, 0xF0U, 4, 0x90U, 0xBFU},
-            {0xF1U, 0xF3U, 4, 0x80U, 0xBFU},
-            {0xF4U, 0xF4U, 4, 0x80U, 0x8FU},
-        }};
-        Form form = {0, 0, 0, 0, 0};
-        // std::find_if is constexpr from C++20 only.
-        for (const Form& f : kForms) {
-            // cppcheck-suppress useStlAlgorithm
-            form = lead >= f.firstLead && lead <= f.lastLead ? f : form;
-        }
-        if (form.length == 0 || end - it < form.length) {
-            return 0;
-        }
-        for (std::ptrdiff_t i = 1; i < form.length; ++i) {
-            const std::uint32_t byte = byteAt(i);
-            if (byte < (i == 1 ? form.low : kFirstTrail) ||
-                byte > (i == 1 ? form.high : kLastTrail)) {
-                return 0;
-            }
-        }
-        return form.length;
-    }
-
-    // Reads a decimal number into value: kLargestWidth + 1 for any larger.
-    template <class Iterator>
-    static constexpr Iterator parseNumber(Iterator it, Iterator end, std::size_t& value)
-    {
-        value = 0;
-        for (; it != end && *it >= CharT('0') && *it <= CharT('9'); ++it) {
-            value = (value * kBase) + static_cast<std::size_t>(*it - CharT('0'));
-            value = value > kLargestWidth ? kLargestWidth + 1 : value;
-        }
-        return it;
-    }
-
-    // Reads "[arg-id]}" of a width taken from an argument.
-    template <class Context, class Iterator>
-    constexpr Iterator parseWidthArgument(Context& context, Iterator it)
-    {
-        const auto end = context.end();
-        hasWidthArgument_ = true;
-        if (it != end && *it == CharT('}')) {
-            widthArgument_ = static_cast<std::size_t>(context.next_arg_id());
-            return it + 1;
-        }
-        const Iterator idStart = it;
-        it = parseNumber(it, end, widthArgument_);
-        if (widthArgument_ > kLargestWidth) {
-            refuse("a date's width argument is at most 2147483647");
-        }
-        if (it == idStart || it == end || *it != CharT('}') ||
-            (*idStart == CharT('0') && it - idStart > 1)) {
-            refuse("a date's width argument is {} or {n}");
-        }
-        context.check_arg_id(static_cast<decltype(context.next_arg_id())>(widthArgument_));
-        return it + 1;
-    }
-
-    std::basic_string_view<CharT> padding_;
-    std::size_t width_ = 0;
-    bool hasWidthArgument_ = false;
-    std::size_t widthArgument_ = 0;
-    std::basic_string_view<CharT> layout_;
-};
 
 } // namespace data_detail
 

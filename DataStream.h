@@ -195,56 +195,6 @@ std::basic_istream<CharT, Traits>& readDate(std::basic_istream<CharT, Traits>& i
     return in;
 }
 
-// The fields that a format names, as bits. %Y names the year's century and
-// its last two digits at once, as %C and %y do between them.
-enum : unsigned {
-    kNamesCentury = 1U,
-    kNamesYearOfCentury = 2U,
-    kNamesYear = kNamesCentury | kNamesYearOfCentury,
-    kNamesMonth = 4U,
-    kNamesDay = 8U,
-    kNamesDate = kNamesYear | kNamesMonth | kNamesDay,
-};
-
-// The fields that a conversion names, as bits.
-constexpr unsigned namesOf(const Conversion& conversion)
-{
-    switch (conversion.field) {
-    case Field::kYear:
-        return kNamesYear;
-    case Field::kMonth:
-        return kNamesMonth;
-    case Field::kDay:
-        return kNamesDay;
-    case Field::kCentury:
-        return kNamesCentury;
-    case Field::kYearOfCentury:
-        return kNamesYearOfCentury;
-    case Field::kNone:
-        break;
-    }
-    unsigned names = 0;
-    if (conversion.kind == Kind::kLayout) {
-        for (const char* at = conversion.text; *at != '\0'; ++at) {
-            if (*at == '%') {
-                names |= namesOf(*conversionFor(*++at));
-            }
-        }
-    }
-    return names;
-}
-
-// The fields that each ASCII letter's conversion names: a table, as asking
-// namesOf for each conversion read costs more.
-inline constexpr std::array<std::uint8_t, kAsciiSize> kNamesOf = [] {
-    std::array<std::uint8_t, kAsciiSize> names = {};
-    for (const Conversion& conversion : kConversions) {
-        names[static_cast<unsigned char>(conversion.letter)] =
-            static_cast<std::uint8_t>(namesOf(conversion));
-    }
-    return names;
-}();
-
 // Reads the fields of a date from a stream buffer as a format says, each
 // conversion exactly as the formatter writes it.
 template <class CharT, class Traits> class FormatReader {
@@ -380,8 +330,7 @@ private:
                 reader_.takeSpace(ctype(), final && at[1] == LayoutChar());
             } else {
                 // Named as a whole, its conversions name their fields again.
-                named_ &= ~static_cast<unsigned>(
-                    kNamesOf[static_cast<unsigned char>(conversion->letter)]);
+                named_ &= ~conversion->names;
                 matched = readLayout(conversion->text, final && at[1] == LayoutChar());
             }
             if (!matched) {
@@ -395,11 +344,10 @@ private:
     // a field again.
     bool name(const Conversion& conversion)
     {
-        const unsigned names = kNamesOf[static_cast<unsigned char>(conversion.letter)];
-        if ((named_ & names) != 0) {
+        if ((named_ & conversion.names) != 0) {
             return false;
         }
-        named_ |= names;
+        named_ |= conversion.names;
         return true;
     }
 
@@ -415,8 +363,7 @@ private:
     // Whether the conversion reads alone as a field of the date's text does.
     static bool readsAsText(const Conversion& conversion)
     {
-        return conversion.pad == '0' && !conversion.signInWidth &&
-               conversion.field != Field::kYearOfCentury;
+        return conversion.pad == '0' && !conversion.signInWidth && conversion.isSigned;
     }
 
     // 10 to the power of digits.
@@ -455,7 +402,7 @@ private:
         part.first = run[start];
         const Conversion& first = *part.first;
         const bool padded = first.pad != '0' && reader_.take(CharT(first.pad));
-        part.negative = first.field != Field::kYearOfCentury && !padded && reader_.take('-');
+        part.negative = first.isSigned && !padded && reader_.take('-');
         part.least =
             first.pad != '0' ? 1 : first.width - (first.signInWidth && part.negative ? 1 : 0);
         takeDigits(part);
@@ -524,7 +471,7 @@ private:
     bool begins(const Conversion& conversion)
     {
         return (conversion.pad != '0' && reader_.at(CharT(conversion.pad))) ||
-               (conversion.field != Field::kYearOfCentury && reader_.at('-'));
+               (conversion.isSigned && reader_.at('-'));
     }
 
     // The number that the part's digits [from, to) spell.
@@ -549,8 +496,7 @@ private:
         const auto value =
             static_cast<std::int32_t>(part.negative ? -static_cast<std::int64_t>(magnitude)
                                                     : static_cast<std::int64_t>(magnitude));
-        constexpr std::int32_t kLargestYearOfCentury = 99;
-        if (part.first->field == Field::kYearOfCentury && value > kLargestYearOfCentury) {
+        if (value > part.first->largest) {
             return false;
         }
         target(part.first->field) = value;

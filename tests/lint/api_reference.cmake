@@ -3,18 +3,18 @@
 
 # Builds the API reference with Doxygen, which fails on any warning (an
 # undocumented public name among them), and checks that it shows each
-# message with which the format options in LAYOUT are refused.
+# message with which the format options in OPTIONS are refused.
 #
 #   cmake -D DOXYGEN=doxygen -D DOXYFILE=build/Doxyfile -D HTML=build/api/html
-#         -D LAYOUT=DataLayout.h -P api_reference.cmake
+#         -D OPTIONS=DataOptions.h -P api_reference.cmake
 file(REMOVE_RECURSE "${HTML}")
 execute_process(COMMAND "${DOXYGEN}" "${DOXYFILE}" RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "Doxygen failed (${status}): each error above is a name to document")
 endif()
 
-file(READ "${LAYOUT}" layout)
-string(REGEX MATCHALL "(refuse|Error)\\(\"[^\"]*\"([ \n]*\"[^\"]*\")?" thrown "${layout}")
+file(READ "${OPTIONS}" options)
+string(REGEX MATCHALL "(refuse|Error)\\(\"[^\"]*\"([ \n]*\"[^\"]*\")?" thrown "${options}")
 file(GLOB pages "${HTML}/*.html")
 set(text "")
 foreach(page IN LISTS pages)
