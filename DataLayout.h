@@ -90,7 +90,9 @@ inline constexpr std::array<Conversion, 10> kConversions = {{
 // as a field of the date's text does.
 static_assert(
     [] {
-        for (const Conversion& conversion : kConversions) {
+        // std::all_of is constexpr from C++20 only.
+        for (const Conversion& conversion : kConversions) { // NOLINT(readability-use-anyofallof)
+            // cppcheck-suppress useStlAlgorithm
             if (conversion.isSigned && conversion.largest != kLargestField) {
                 return false;
             }

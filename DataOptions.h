@@ -105,7 +105,7 @@ public:
     // The layout's check, as the walk hands it each element: it ends at
     // '}', and refuses a '{' and a '%' before no conversion.
     struct Check {
-        constexpr bool literal(CharT c) const
+        [[nodiscard]] constexpr bool literal(CharT c) const
         {
             if (c == CharT('{')) {
                 refuse("'{' in a date's format");
@@ -113,7 +113,7 @@ public:
             return c != CharT('}');
         }
 
-        constexpr bool conversion(const Conversion& /*conversion*/) const
+        [[nodiscard]] constexpr bool conversion(const Conversion& /*conversion*/) const
         {
             return true;
         }
