@@ -110,11 +110,12 @@ inline constexpr std::size_t kNoConversion = kConversions.size();
 // The index in kConversions of each ASCII letter's conversion, or kNoConversion.
 inline constexpr std::array<std::uint8_t, kAsciiSize> kConversionIndex = [] {
     std::array<std::uint8_t, kAsciiSize> index = {};
-    for (std::uint8_t& i : index) {
-        i = static_cast<std::uint8_t>(kNoConversion);
+    for (std::uint8_t& entry : index) {
+        entry = static_cast<std::uint8_t>(kNoConversion);
     }
-    for (std::size_t i = 0; i < kConversions.size(); ++i) {
-        index[static_cast<unsigned char>(kConversions[i].letter)] = static_cast<std::uint8_t>(i);
+    std::uint8_t next = 0;
+    for (const Conversion& conversion : kConversions) {
+        index[static_cast<unsigned char>(conversion.letter)] = next++;
     }
     return index;
 }();
