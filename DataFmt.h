@@ -6,7 +6,7 @@
 
 /// \file
 /// Dates with {fmt} 9 or later: the format options, the conversions and
-/// the output of std::format (DataLayout.h), in C++17 too. Only code that
+/// the output of std::format (DataOptions.h), in C++17 too. Only code that
 /// includes this header needs {fmt}; it checks a constant format string at
 /// compile time wherever {fmt} checks one: in C++20, and in C++17 inside
 /// FMT_STRING.

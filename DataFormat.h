@@ -6,7 +6,7 @@
 
 /// \file
 /// Dates with std::format, where the standard library has `<format>`: the
-/// format options and the conversions of DataLayout.h.
+/// format options (DataOptions.h) and the conversions of DataLayout.h.
 
 #if __has_include(<version>)
 #include <version>
