@@ -113,8 +113,16 @@ public:
     {
         if (writeShape(chars_.data(), d)) {
             size_ = static_cast<std::size_t>(kShapeSize);
-            return;
+        } else {
+            putFields(d);
         }
+    }
+
+    // Puts the date's text field by field, as for a date that has not the
+    // shape: a call of its own, so that the shape's few lines are all that
+    // a caller of Text(d) inlines.
+    void putFields(const Data& d)
+    {
         put(Fields::rok(d), kYearDigits);
         put(CharT('-'));
         put(Fields::miesiac(d), kMonthDigits);
@@ -273,6 +281,18 @@ std::from_chars_result readChars(const char* first, const char* last, T& date) n
     return readText(first, last, date);
 }
 
+// to_chars of a date that has not the shape (see to_chars below).
+inline std::to_chars_result writeText(char* first, char* last, const Data& d) noexcept
+{
+    Text<char> text;
+    text.putFields(d);
+    const std::string_view chars = text.view();
+    if (static_cast<std::size_t>(last - first) < chars.size()) {
+        return {last, std::errc::value_too_large};
+    }
+    return {std::copy(chars.begin(), chars.end(), first), std::errc{}};
+}
+
 } // namespace data_detail
 
 /// Writes the date's text to [first, last), as std::to_chars writes a number:
@@ -283,12 +303,7 @@ inline std::to_chars_result to_chars(char* first, char* last, const Data& d) noe
     if (last - first >= data_detail::kShapeSize && data_detail::writeShape(first, d)) {
         return {first + data_detail::kShapeSize, std::errc{}};
     }
-    const data_detail::Text<char> text(d);
-    const std::string_view chars = text.view();
-    if (static_cast<std::size_t>(last - first) < chars.size()) {
-        return {last, std::errc::value_too_large};
-    }
-    return {std::copy(chars.begin(), chars.end(), first), std::errc{}};
+    return data_detail::writeText(first, last, d);
 }
 
 /// Reads a date's text from [first, last), as std::from_chars reads a number:
