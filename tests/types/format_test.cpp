@@ -221,6 +221,13 @@ TEST(DateFormat, RefusesWhatADateHasNot)
     // The options end where the format string does, whatever follows it.
     const std::string_view cutBeforeAlign("{:\xc3\xa9<}", 4);
     EXPECT_EQ(refusal(cutBeforeAlign, d), kNotADateFormat) << "a fill at the end";
+    const std::string_view cutAfterPercent("{:%Y%}", 5);
+    EXPECT_EQ(refusal(cutAfterPercent, d), "a '%' ends a date's format") << "a '%' at the end";
+    // A letter beyond ASCII names no conversion, whatever its low seven bits
+    // spell: here 'Y'.
+    const std::string noConversion = "a date's conversions are %Y %m %d %e %y %C %F %n %t %%";
+    EXPECT_EQ(refusal("{:%\xd9}", d), noConversion) << "char letter 0xd9";
+    EXPECT_EQ(refusal(L"{:%\u0159}", d), noConversion) << "wchar_t letter 0x159";
     const std::string_view notAWidth = "12";
     const int negative = -1;
     EXPECT_EQ(refusal("{:>{}}", d), "a date's width is no integer");
