@@ -6,9 +6,9 @@
 
 /// \file
 /// A date's layout: the conversions that std::format, {fmt} and from_stream
-/// take, a row each with what it writes and reads; the one walk of a
-/// layout, which the format options' check (DataOptions.h), the writer and
-/// from_stream's reader (DataStream.h) take part in; and the writer.
+/// take, a row each with what it writes and reads (from_stream's reader is
+/// in DataStream.h); the walk of a layout, which the format options' check
+/// (DataOptions.h) and the writer share; and the writer.
 
 #include <array>
 #include <cstddef>

@@ -102,6 +102,25 @@ public:
         return writeLayout<CharT, CharT>(d, layout_.data(), layout_.size(), out);
     }
 
+    // The value of a width argument: a non-negative integer.
+    struct WidthOf {
+        template <class Value> std::size_t operator()(Value value) const
+        {
+            if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, bool> &&
+                          !std::is_same_v<Value, CharT>) {
+                if constexpr (std::is_signed_v<Value>) {
+                    if (value < 0) {
+                        throw Error("a date's width is negative");
+                    }
+                }
+                return static_cast<std::size_t>(value);
+            } else {
+                throw Error("a date's width is no integer");
+            }
+        }
+    };
+
+private:
     // The layout's check, as the walk hands it each element: it ends at
     // '}', and refuses a '{' and a '%' before no conversion.
     struct Check {
@@ -124,25 +143,6 @@ public:
         }
     };
 
-    // The value of a width argument: a non-negative integer.
-    struct WidthOf {
-        template <class Value> std::size_t operator()(Value value) const
-        {
-            if constexpr (std::is_integral_v<Value> && !std::is_same_v<Value, bool> &&
-                          !std::is_same_v<Value, CharT>) {
-                if constexpr (std::is_signed_v<Value>) {
-                    if (value < 0) {
-                        throw Error("a date's width is negative");
-                    }
-                }
-                return static_cast<std::size_t>(value);
-            } else {
-                throw Error("a date's width is no integer");
-            }
-        }
-    };
-
-private:
     static constexpr std::uint32_t kLargestAscii = 0x7F;
     static constexpr std::uint32_t kFirstSurrogate = 0xD800;
     static constexpr std::uint32_t kFirstLowSurrogate = 0xDC00;
