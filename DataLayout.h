@@ -131,6 +131,32 @@ template <class CharT> constexpr std::size_t conversionIndex(CharT letter) noexc
     return code < kAsciiSize ? kConversionIndex[code] : kNoConversion;
 }
 
+// The fields that a layout's conversions name.
+constexpr unsigned namesIn(const char* layout)
+{
+    unsigned names = 0;
+    for (const char* at = layout; *at != '\0'; ++at) {
+        if (*at == '%') {
+            names |= kConversions[conversionIndex(*++at)].names;
+        }
+    }
+    return names;
+}
+
+// A layout conversion names what its conversions name.
+static_assert(
+    [] {
+        // std::all_of is constexpr from C++20 only.
+        for (const Conversion& conversion : kConversions) { // NOLINT(readability-use-anyofallof)
+            // cppcheck-suppress useStlAlgorithm
+            if (conversion.kind == Kind::kLayout && conversion.names != namesIn(conversion.text)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "a layout conversion's names are its conversions'");
+
 // The conversion of each ASCII letter, or nullptr: the reader's lookup, a
 // load where conversionIndex's needs an add too.
 inline constexpr std::array<const Conversion*, kAsciiSize> kConversionOf = [] {
