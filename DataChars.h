@@ -58,7 +58,11 @@ enum class FieldText { kValue, kNotText, kTooLarge };
 constexpr FieldText checkField(bool negative, bool leadingZero, int length, std::uint64_t magnitude,
                                int digits) noexcept
 {
-    if (length < digits || (length > digits && leadingZero)) {
+    if (length == digits) {
+        // Its least digits, four at most, which any int32_t holds.
+        return negative && magnitude == 0 ? FieldText::kNotText : FieldText::kValue;
+    }
+    if (length < digits || leadingZero) {
         return FieldText::kNotText;
     }
     // The magnitude of the smallest int32_t is one more than the largest's.
@@ -66,7 +70,8 @@ constexpr FieldText checkField(bool negative, bool leadingZero, int length, std:
     if (length > kMostDigits || magnitude > limit) {
         return FieldText::kTooLarge;
     }
-    return negative && magnitude == 0 ? FieldText::kNotText : FieldText::kValue;
+    // Led by a digit other than 0, so no zero.
+    return FieldText::kValue;
 }
 
 // The text of a date whose year is 0-9999 and month and day 0-99, the
