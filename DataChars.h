@@ -216,11 +216,16 @@ inline bool readShape(const char* at, std::array<std::int32_t, 3>& fields) noexc
     return true;
 }
 
+constexpr bool isDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
+
 // The character after the shape, where one follows it: a digit would
 // make its day longer.
 inline bool shapeEnds(const char* first, const char* last) noexcept
 {
-    return last - first == kShapeSize || first[kShapeSize] < '0' || first[kShapeSize] > '9';
+    return last - first == kShapeSize || !isDigit(first[kShapeSize]);
 }
 
 // from_chars for a T of any text: the date's text from first, as
@@ -228,9 +233,6 @@ inline bool shapeEnds(const char* first, const char* last) noexcept
 template <class T>
 std::from_chars_result readText(const char* first, const char* last, T& date) noexcept
 {
-    const auto isDigit = [](char c) {
-        return c >= '0' && c <= '9';
-    };
     std::array<std::int32_t, 3> fields = {};
     bool tooLarge = false;
     const char* at = first;
