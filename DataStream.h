@@ -142,6 +142,55 @@ private:
     typename Traits::int_type next_;
 };
 
+// Hands back to the buffer the count characters at taken, last first.
+template <class CharT, class Traits>
+void putBack(std::basic_streambuf<CharT, Traits>& buffer, const CharT* taken, std::streamsize count)
+{
+    while (count > 0) {
+        buffer.sputbackc(taken[--count]);
+    }
+}
+
+// Takes the shape YYYY-MM-DD into fields (year, month, day) when the
+// buffer's get area holds it and the character after it, and the day ends
+// there: true, or false with the stream as it was. The characters are taken
+// at once, the one after them handed back at once, and all of them when
+// they are not the shape: within the get area, which sgetc first fills when
+// it is empty, neither asks the buffer for more. (A buffer whose in_avail
+// counts characters that its get area has not hands them back as its
+// pbackfail can.)
+template <class CharT, class Traits>
+bool takeShape(std::basic_streambuf<CharT, Traits>& buffer, std::array<std::int32_t, 3>& fields)
+{
+    constexpr std::streamsize kTaken = kShapeSize + 1;
+    if (Traits::eq_int_type(buffer.sgetc(), Traits::eof()) || buffer.in_avail() < kTaken) {
+        return false;
+    }
+    std::array<CharT, kTaken> taken;
+    const std::streamsize count = buffer.sgetn(taken.data(), kTaken);
+    if (count != kTaken) {
+        putBack(buffer, taken.data(), count);
+        return false;
+    }
+    buffer.sungetc();
+    std::array<char, kTaken> chars;
+    if constexpr (std::is_same_v<CharT, char>) {
+        chars = taken;
+    } else {
+        // What is not ASCII is no character of the shape.
+        constexpr typename Traits::int_type kLargestAscii = 0x7F;
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            const typename Traits::int_type code = Traits::to_int_type(taken[i]);
+            chars[i] = code >= 0 && code <= kLargestAscii ? static_cast<char>(code) : '\0';
+        }
+    }
+    if (shapeEnds(chars.data(), chars.data() + chars.size()) && readShape(chars.data(), fields)) {
+        return true;
+    }
+    putBack(buffer, taken.data(), kShapeSize);
+    return false;
+}
+
 // For a stream buffer that threw: badbit, and the exception passed on when
 // the stream's mask asks for badbit, as the standard's inserters and
 // extractors do.
@@ -158,6 +207,25 @@ void failedWithException(std::basic_ios<CharT, Traits>& stream, const std::excep
     }
 }
 
+// Reads a date's text of any shape into fields (year, month, day), a
+// character at a time: whether it is one. Adds eofbit to state where the
+// input was seen to end.
+template <class CharT, class Traits>
+bool readFields(std::basic_streambuf<CharT, Traits>& buffer, std::array<std::int32_t, 3>& fields,
+                std::ios_base::iostate& state)
+{
+    Reader<CharT, Traits> reader(buffer);
+    bool read = true;
+    // Each after a '-' but the first.
+    for (std::size_t i = 0; read && i < fields.size(); ++i) {
+        read = (i == 0 || reader.take('-')) && reader.field(fields[i], kFieldDigits[i]);
+    }
+    if (reader.atEnd()) {
+        state |= std::ios_base::eofbit;
+    }
+    return read;
+}
+
 // Reads a date's text into date, as the standard's extractors read a
 // number: inside one sentry, which skips white space unless noskipws is set;
 // every digit of a run taken, the date stored only when the whole text is
@@ -172,17 +240,11 @@ std::basic_istream<CharT, Traits>& readDate(std::basic_istream<CharT, Traits>& i
     }
     std::ios_base::iostate state = std::ios_base::goodbit;
     try {
-        Reader<CharT, Traits> reader(*in.rdbuf());
-        // The year, the month and the day, each after a '-' but the first.
+        // The year, the month and the day.
         std::array<std::int32_t, 3> fields = {};
-        bool read = true;
-        for (std::size_t i = 0; read && i < fields.size(); ++i) {
-            read = (i == 0 || reader.take('-')) && reader.field(fields[i], kFieldDigits[i]);
-        }
-        if (reader.atEnd()) {
-            state |= std::ios_base::eofbit;
-        }
-        if (!read || !setWhole(date, fields[2], fields[1], fields[0])) {
+        std::basic_streambuf<CharT, Traits>& buffer = *in.rdbuf();
+        if ((!takeShape(buffer, fields) && !readFields(buffer, fields, state)) ||
+            !setWhole(date, fields[2], fields[1], fields[0])) {
             state |= std::ios_base::failbit;
         }
     } catch (...) {

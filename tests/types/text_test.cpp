@@ -44,14 +44,49 @@ struct Read {
     std::string rest;
 };
 
+// A stream buffer that holds one character of its text at a time, as a
+// terminal's may: no read finds a date's whole text in it at once.
+template <class CharT> class TrickleBuffer : public std::basic_streambuf<CharT> {
+public:
+    explicit TrickleBuffer(std::basic_string<CharT> text) : text_(std::move(text)) {}
+
+protected:
+    using typename std::basic_streambuf<CharT>::int_type;
+    using typename std::basic_streambuf<CharT>::traits_type;
+
+    int_type underflow() override
+    {
+        if (this->gptr() != this->egptr()) {
+            return traits_type::to_int_type(*this->gptr());
+        }
+        if (next_ == text_.size()) {
+            return traits_type::eof();
+        }
+        CharT* const at = text_.data() + next_++;
+        this->setg(at, at, at + 1);
+        return traits_type::to_int_type(*at);
+    }
+
+private:
+    std::basic_string<CharT> text_;
+    std::size_t next_ = 0;
+};
+
+// How a stream buffer holds the text read: whole, as a string's does, or
+// a character at a time.
+enum class Held { kWhole, kTrickled };
+
 // Reads text into a T that held before, on a CharT stream with the given
 // flags and exception mask; an exception the mask asks for is caught.
 template <class CharT, class T>
 Read readText(const std::string& text, const T& before,
               std::ios_base::fmtflags flags = std::ios_base::skipws,
-              std::ios_base::iostate mask = std::ios_base::goodbit)
+              std::ios_base::iostate mask = std::ios_base::goodbit, Held held = Held::kWhole)
 {
-    std::basic_istringstream<CharT> in(widen<CharT>(text));
+    std::basic_stringbuf<CharT> whole(widen<CharT>(text));
+    TrickleBuffer<CharT> trickled(widen<CharT>(text));
+    std::basic_istream<CharT> in(
+        held == Held::kWhole ? static_cast<std::basic_streambuf<CharT>*>(&whole) : &trickled);
     in.flags(flags);
     in.exceptions(mask);
     T date = before;
@@ -95,14 +130,32 @@ TEST_P(DateTextRoundTrip, PrintsAndReadsBack)
     EXPECT_EQ(read.ptr, c.text.data() + c.text.size()) << "from_chars";
     EXPECT_EQ(fromChars, c.date) << "from_chars";
 
-    const std::array<std::pair<const char*, Read>, 2> reads = {
-        {{"char stream", readText<char>(c.text, Data(9, 9, 9))},
-         {"wchar_t stream", readText<wchar_t>(c.text, Data(9, 9, 9))}}};
-    for (const auto& [stream, r] : reads) {
-        SCOPED_TRACE(stream);
-        EXPECT_TRUE(r.read);
-        EXPECT_EQ(r.date, c.date);
-        EXPECT_EQ(r.state, std::ios_base::eofbit);
+    // Alone, the text ends the input; before a space, it does not.
+    const std::string spaced = c.text + " ";
+    const std::ios_base::fmtflags skipws = std::ios_base::skipws;
+    const std::ios_base::iostate none = std::ios_base::goodbit;
+    struct Case {
+        const char* what;
+        Read read;
+        std::ios_base::iostate state;
+    };
+    const std::array<Case, 6> reads = {{
+        {"char stream", readText<char>(c.text, Data(9, 9, 9)), std::ios_base::eofbit},
+        {"wchar_t stream", readText<wchar_t>(c.text, Data(9, 9, 9)), std::ios_base::eofbit},
+        {"char stream, a space after", readText<char>(spaced, Data(9, 9, 9)), none},
+        {"wchar_t stream, a space after", readText<wchar_t>(spaced, Data(9, 9, 9)), none},
+        {"char stream, a character at a time, a space after",
+         readText<char>(spaced, Data(9, 9, 9), skipws, none, Held::kTrickled), none},
+        {"wchar_t stream, a character at a time",
+         readText<wchar_t>(c.text, Data(9, 9, 9), skipws, none, Held::kTrickled),
+         std::ios_base::eofbit},
+    }};
+    for (const Case& r : reads) {
+        SCOPED_TRACE(r.what);
+        EXPECT_TRUE(r.read.read);
+        EXPECT_EQ(r.read.date, c.date);
+        EXPECT_EQ(r.read.state, r.state);
+        EXPECT_EQ(r.read.rest, r.state == none ? " " : "");
     }
 }
 
@@ -190,9 +243,17 @@ TEST_P(BadText, FailsAndLeavesTheDateAsItWas)
         Read read;
         Data before;
     };
-    const std::array<Case, 4> reads = {
+    const std::array<Case, 6> reads = {
         {{"Data, char stream", readText<char>(c.text, Data(15, 6, 2000)), Data(15, 6, 2000)},
          {"Data, wchar_t stream", readText<wchar_t>(c.text, Data(15, 6, 2000)), Data(15, 6, 2000)},
+         {"Data, char stream, a character at a time",
+          readText<char>(c.text, Data(15, 6, 2000), std::ios_base::skipws, std::ios_base::goodbit,
+                         Held::kTrickled),
+          Data(15, 6, 2000)},
+         {"Data, wchar_t stream, a character at a time",
+          readText<wchar_t>(c.text, Data(15, 6, 2000), std::ios_base::skipws,
+                            std::ios_base::goodbit, Held::kTrickled),
+          Data(15, 6, 2000)},
          {"Sprawdka 2000-06-15, char stream", readText<char>(c.text, Sprawdka(15, 6, 2000)),
           Data(15, 6, 2000)},
          {"Sprawdka -0005-13-00, char stream", readText<char>(c.text, outOfRange), outOfRange}}};
@@ -213,6 +274,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"2026 -12-22", " -12-22"}, Refused{"2026-+12-22", "+12-22"},
                     Refused{"+2026-12-22", "+2026-12-22"}, Refused{"x2026-12-22", "x2026-12-22"},
                     Refused{"2026-1x-22", "x-22"}, Refused{"2026-12-x", "x"}, Refused{"-", ""},
+                    // Of the shape's length, and longer, with a character amiss.
+                    Refused{"2026-12-2x ", "x "}, Refused{"2026x12-22 ", "x12-22 "},
+                    Refused{"2026-12x22 ", "x22 "}, Refused{"x026-12-22 ", "x026-12-22 "},
+                    Refused{"2026-12-22999999999 ", " "},
                     // The characters on either side of the digits.
                     Refused{"2026-1:-22", ":-22"}, Refused{"2026-1/-22", "/-22"},
                     Refused{"-x", "x"}, Refused{"2026---12-22", "-12-22"},
@@ -316,7 +381,66 @@ TEST_P(DateStreamMasks, ChangesNothingButWhetherItThrows)
 
 INSTANTIATE_TEST_SUITE_P(Texts, DateStreamMasks,
                          testing::Values("2026-12-22", "2026-12-22 ", "2026-12", "2026-12-x", "",
-                                         " "));
+                                         " ", "2026-12-2x  ", "2026-12-229 "));
+
+// A Sprawdka refused a whole date sets failbit, with eofbit where the text
+// ends the input, and no badbit: the standard's exception is thrown when
+// the mask asks for it.
+TEST(SprawdkaText, RefusedUnderAMaskThrowsFailure)
+{
+    for (const std::string text : {"2026-13-22", "2026-13-22 "}) {
+        std::istringstream in(text);
+        in.exceptions(std::ios_base::failbit);
+        Sprawdka s(15, 6, 2000);
+        EXPECT_THROW(in >> s, std::ios_base::failure) << text;
+        const std::ios_base::iostate atEnd =
+            text.back() == ' ' ? std::ios_base::goodbit : std::ios_base::eofbit;
+        EXPECT_EQ(in.rdstate(), std::ios_base::failbit | atEnd) << text;
+        EXPECT_EQ(s, Data(15, 6, 2000)) << text;
+    }
+}
+
+// On a wchar_t stream no character beyond ASCII is a digit or a '-', even
+// where its low byte is one.
+TEST(DateText, WideCharactersBeyondAsciiAreNone)
+{
+    for (const std::wstring text : {L"2026-12-\u0132\u0132 ", L"2026\u012d12-22 ",
+                                    L"\u0132026-12-22 ", L"2026-12-22\u0132"}) {
+        std::wistringstream in(text);
+        Data d(15, 6, 2000);
+        in >> d;
+        const bool readsTheShape = text == L"2026-12-22\u0132";
+        EXPECT_EQ(!in.fail(), readsTheShape) << testing::PrintToString(text);
+        EXPECT_EQ(d, readsTheShape ? Data(22, 12, 2026) : Data(15, 6, 2000))
+            << testing::PrintToString(text);
+    }
+}
+
+// A stream buffer whose sgetn gives one character at most, as it may when
+// it reads from a device.
+class ScantBuffer : public std::stringbuf {
+public:
+    explicit ScantBuffer(const std::string& text) : std::stringbuf(text) {}
+
+protected:
+    std::streamsize xsgetn(char* s, std::streamsize count) override
+    {
+        return std::stringbuf::xsgetn(s, count < 1 ? count : 1);
+    }
+};
+
+// A buffer that gives less than asked for reads as one that gives it all.
+TEST(DateStream, ReadsFromABufferThatGivesLess)
+{
+    ScantBuffer buffer("2026-12-22 2026-12-2x ");
+    std::istream in(&buffer);
+    Data d;
+    EXPECT_TRUE(in >> d);
+    EXPECT_EQ(d, Data(22, 12, 2026));
+    EXPECT_FALSE(in >> d);
+    EXPECT_EQ(d, Data(22, 12, 2026));
+    EXPECT_EQ(restOf(in), "x ");
+}
 
 TEST(DateStreamMask, CutShortSetsFailbitAndEofbit)
 {
