@@ -155,15 +155,14 @@ void putBack(std::basic_streambuf<CharT, Traits>& buffer, const CharT* taken, st
 // buffer's get area holds it and the character after it, and the day ends
 // there: true, or false with the stream as it was. The characters are taken
 // at once, the one after them handed back at once, and all of them when
-// they are not the shape: within the get area, which sgetc first fills when
-// it is empty, neither asks the buffer for more. (A buffer whose in_avail
-// counts characters that its get area has not hands them back as its
-// pbackfail can.)
+// they are not the shape: within the get area, neither asks the buffer for
+// more. (A buffer whose in_avail counts characters that it has not yet
+// read hands them back as its pbackfail can.)
 template <class CharT, class Traits>
 bool takeShape(std::basic_streambuf<CharT, Traits>& buffer, std::array<std::int32_t, 3>& fields)
 {
     constexpr std::streamsize kTaken = kShapeSize + 1;
-    if (Traits::eq_int_type(buffer.sgetc(), Traits::eof()) || buffer.in_avail() < kTaken) {
+    if (buffer.in_avail() < kTaken) {
         return false;
     }
     std::array<CharT, kTaken> taken;
