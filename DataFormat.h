@@ -85,11 +85,21 @@ namespace std {
 /// - fill, align and width pad the whole text as for a string,
 ///   left-aligned unless told; the width may come from an argument, `{}` or
 ///   `{n}`, which must be an integer, not `bool` nor a character, and not
-///   negative; `L` is taken, and no conversion here heeds it.
-/// - The layout is literal text and the conversions `%%Y` (the year, four
-///   digits at least), `%%m`, `%%d` (two), `%%e` (the day, space-padded),
-///   `%%y` (the year's last two digits), `%%C` (the floored century), `%%F`
-///   (`%%Y-%%m-%%d`), `%%n`, `%%t` and `%%`; without one, the date's text.
+///   negative; `L` is taken, and no conversion here heeds it yet: names and
+///   `%%x` are the C locale's.
+/// - The layout is literal text and conversions; without one, the date's
+///   text. Of any date: `%%Y` (the year, four digits at least), `%%m`, `%%d`
+///   (two), `%%e` (the day, space-padded), `%%y` (the year's last two
+///   digits), `%%C` (the floored century), `%%F` (`%%Y-%%m-%%d`), `%%D` and
+///   `%%x` (`%%m/%%d/%%y`), `%%n`, `%%t` and `%%`. Of a calendar date only,
+///   in the proleptic Gregorian calendar: `%%a` and `%%A` (the weekday's
+///   name, abbreviated and whole), `%%b`, `%%h` and `%%B` (the month's),
+///   `%%j` (the day of the year, three digits), `%%u` (the weekday, 1 for
+///   Monday to 7), `%%w` (0 for Sunday to 6), `%%U` and `%%W` (the week of
+///   the year from its first Sunday or Monday, 00 before it), `%%V`, `%%G`
+///   and `%%g` (ISO 8601's week, its year and that year's last two digits).
+///   `%%E` before `C x y Y` and `%%O` before `d e m u U V w W y` write as
+///   the plain forms do.
 ///
 /// Options that a date cannot take are refused with a std::format_error,
 /// at compile time for a constant format string, with one of these
@@ -104,15 +114,16 @@ namespace std {
 ///     a '%' ends a date's format
 ///     a date has no time of day: %H %I %M %S %p %r %R %T %X %c
 ///     a date has no time zone: %z %Z
-///     a date formats no names: %a %A %b %B %h %x
-///     a date formats no weekday, week or day of the year: %u %w %U %V %W %g %G %j %D
-///     a date's conversions take no modifier: %E %O
-///     a date's conversions are %Y %m %d %e %y %C %F %n %t %%
+///     a date's %E takes C x y Y, and its %O d e m u U V w W y
+///     a date's conversions are %a %A %b %B %C %d %D %e %F %g %G %h %j %m %n %t %u %U %V %w %W %x %y %Y %%
 /// ~~~
-/// and, when the date is formatted, for its width argument:
+/// and, when the date is formatted, for its width argument and for a
+/// conversion of a calendar date (here %%a) given a date that is none, a
+/// month outside 1-12 or a day outside the month:
 /// ~~~{.txt}
 ///     a date's width is no integer
 ///     a date's width is negative
+///     %a needs a calendar date: a month 1-12 and a day of it
 /// ~~~
 template <class CharT> struct formatter<Data, CharT> : data_detail::DateFormatter<CharT> {
 };

@@ -17,16 +17,38 @@
 #include <string_view>
 #include <type_traits>
 
+#include "DataCalendar.h"
 #include "DataChars.h"
 
 namespace data_detail {
 
-// The field that a conversion writes and reads.
-enum class Field { kNone, kYear, kMonth, kDay, kCentury, kYearOfCentury };
+// The field that a conversion writes and reads: the date's own, the first
+// six, then what the calendar gives a calendar date (DataCalendar.h).
+enum class Field {
+    kNone,
+    kYear,
+    kMonth,
+    kDay,
+    kCentury,
+    kYearOfCentury,
+    kDayOfYear,
+    kIsoWeekday,
+    kWeekday,
+    kSundayWeek,
+    kMondayWeek,
+    kIsoWeek,
+    kIsoYear,
+    kIsoYearOfCentury,
+    kWeekdayName,
+    kWeekdayAbbreviation,
+    kMonthName,
+    kMonthAbbreviation,
+};
 
 // What a conversion is.
 enum class Kind {
     kField,         // a field in decimal
+    kName,          // a weekday's or a month's name
     kLayout,        // other conversions, and text between them
     kChar,          // one character, which it matches when read
     kSpace,         // one character, which one white-space character matches
@@ -65,25 +87,56 @@ struct Conversion {
     unsigned names;
     // kLayout: the conversions that it stands for; otherwise its character.
     const char* text;
+    // Whether it needs a calendar date, and whether from_stream reads it.
+    bool calendar;
+    bool read;
+    // The modifiers that it takes after its '%': E, O, both or none.
+    const char* modifiers;
 };
 
 // The conversions of a date's layout, each what it writes; from_stream reads
-// each as it is written. A field that no calendar has is written by the same
-// rules: %Y of -5 is -0005, %e of -5 is -5.
-inline constexpr std::array<Conversion, 10> kConversions = {{
-    {'Y', Kind::kField, Field::kYear, kYearDigits, '0', false, true, kLargestField, kNamesYear, ""},
+// those that it reads as they are written. A field that no calendar has is
+// written by the same rules: %Y of -5 is -0005, %e of -5 is -5. Names are
+// the C locale's; %D and %x are the C locale's date.
+inline constexpr std::array<Conversion, 25> kConversions = {{
+    {'Y', Kind::kField, Field::kYear, kYearDigits, '0', false, true, kLargestField, kNamesYear, "",
+     false, true, "E"},
     {'m', Kind::kField, Field::kMonth, kMonthDigits, '0', false, true, kLargestField, kNamesMonth,
-     ""},
-    {'d', Kind::kField, Field::kDay, kDayDigits, '0', false, true, kLargestField, kNamesDay, ""},
-    {'e', Kind::kField, Field::kDay, kDayDigits, ' ', true, true, kLargestField, kNamesDay, ""},
+     "", false, true, "O"},
+    {'d', Kind::kField, Field::kDay, kDayDigits, '0', false, true, kLargestField, kNamesDay, "",
+     false, true, "O"},
+    {'e', Kind::kField, Field::kDay, kDayDigits, ' ', true, true, kLargestField, kNamesDay, "",
+     false, true, "O"},
     // The magnitude of the year's remainder by 100.
-    {'y', Kind::kField, Field::kYearOfCentury, 2, '0', false, false, 99, kNamesYearOfCentury, ""},
+    {'y', Kind::kField, Field::kYearOfCentury, 2, '0', false, false, 99, kNamesYearOfCentury, "",
+     false, true, "EO"},
     // The floored century: year -1 is in century -1.
-    {'C', Kind::kField, Field::kCentury, 2, '0', true, true, kLargestField, kNamesCentury, ""},
-    {'F', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0, kNamesDate, "%Y-%m-%d"},
-    {'n', Kind::kSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\n"},
-    {'t', Kind::kOptionalSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\t"},
-    {'%', Kind::kChar, Field::kNone, 0, '\0', false, false, 0, 0, "%"},
+    {'C', Kind::kField, Field::kCentury, 2, '0', true, true, kLargestField, kNamesCentury, "",
+     false, true, "E"},
+    {'F', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0, kNamesDate, "%Y-%m-%d", false,
+     true, ""},
+    {'n', Kind::kSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\n", false, true, ""},
+    {'t', Kind::kOptionalSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\t", false, true, ""},
+    {'%', Kind::kChar, Field::kNone, 0, '\0', false, false, 0, 0, "%", false, true, ""},
+    {'D', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0,
+     kNamesMonth | kNamesDay | kNamesYearOfCentury, "%m/%d/%y", false, false, ""},
+    {'x', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0,
+     kNamesMonth | kNamesDay | kNamesYearOfCentury, "%m/%d/%y", false, false, "E"},
+    {'j', Kind::kField, Field::kDayOfYear, 3, '0', false, false, 366, 0, "", true, false, ""},
+    {'u', Kind::kField, Field::kIsoWeekday, 1, '0', false, false, 7, 0, "", true, false, "O"},
+    {'w', Kind::kField, Field::kWeekday, 1, '0', false, false, 6, 0, "", true, false, "O"},
+    {'U', Kind::kField, Field::kSundayWeek, 2, '0', false, false, 53, 0, "", true, false, "O"},
+    {'W', Kind::kField, Field::kMondayWeek, 2, '0', false, false, 53, 0, "", true, false, "O"},
+    {'V', Kind::kField, Field::kIsoWeek, 2, '0', false, false, 53, 0, "", true, false, "O"},
+    {'G', Kind::kField, Field::kIsoYear, kYearDigits, '0', false, true, kLargestField, 0, "", true,
+     false, ""},
+    {'g', Kind::kField, Field::kIsoYearOfCentury, 2, '0', false, false, 99, 0, "", true, false, ""},
+    {'a', Kind::kName, Field::kWeekdayAbbreviation, 0, '\0', false, false, 0, 0, "", true, false,
+     ""},
+    {'A', Kind::kName, Field::kWeekdayName, 0, '\0', false, false, 0, 0, "", true, false, ""},
+    {'b', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0, 0, "", true, false, ""},
+    {'h', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0, 0, "", true, false, ""},
+    {'B', Kind::kName, Field::kMonthName, 0, '\0', false, false, 0, 0, "", true, false, ""},
 }};
 
 // A signed field holds any int32_t, so that a zero-padded one reads alone
@@ -157,17 +210,19 @@ static_assert(
     }(),
     "a layout conversion's names are its conversions'");
 
-// The conversion of each ASCII letter, or nullptr: the reader's lookup, a
-// load where conversionIndex's needs an add too.
+// The conversion of each ASCII letter that from_stream reads, or nullptr:
+// the reader's lookup, a load where conversionIndex's needs an add too.
 inline constexpr std::array<const Conversion*, kAsciiSize> kConversionOf = [] {
     std::array<const Conversion*, kAsciiSize> conversionOf = {};
     for (const Conversion& conversion : kConversions) {
-        conversionOf[static_cast<unsigned char>(conversion.letter)] = &conversion;
+        if (conversion.read) {
+            conversionOf[static_cast<unsigned char>(conversion.letter)] = &conversion;
+        }
     }
     return conversionOf;
 }();
 
-// The conversion that letter names, or nullptr.
+// The conversion that letter names and from_stream reads, or nullptr.
 template <class CharT> constexpr const Conversion* conversionFor(CharT letter) noexcept
 {
     const auto code = static_cast<std::size_t>(std::char_traits<CharT>::to_int_type(letter));
@@ -180,13 +235,26 @@ template <class CharT> constexpr bool isLayoutSpace(CharT c) noexcept
     return c <= CharT(' ') && (c == CharT(' ') || (c >= CharT('\t') && c <= CharT('\r')));
 }
 
-// Walks the layout [at, end), in which '%' and a conversion's letter is a
-// conversion and every other character stands for itself: hands each such
-// character to handler.literal(c) and each conversion to
-// handler.conversion(conversion), and stops at a '%' before no conversion's
-// letter, which it hands to handler.unknown(letter), letter LayoutChar() for
-// a '%' at the end. A call that gives false stops the walk too. Gives where
-// it stopped: end, or the start of the element that stopped it.
+// Whether the conversion takes modifier, 'E' or 'O', after its '%'.
+constexpr bool takesModifier(const Conversion& conversion, char modifier) noexcept
+{
+    for (const char* m = conversion.modifiers; *m != '\0'; ++m) {
+        if (*m == modifier) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Walks the layout [at, end), in which '%', an optional modifier (E or O)
+// that the conversion takes, and a conversion's letter is a conversion, and
+// every other character stands for itself: hands each such character to
+// handler.literal(c) and each conversion to handler.conversion(conversion),
+// and stops at a '%' before no conversion's letter, which it hands to
+// handler.unknown(letter), letter LayoutChar() for a '%' at the end, and
+// the modifier for one that the conversion after it does not take. A call
+// that gives false stops the walk too. Gives where it stopped: end, or the
+// start of the element that stopped it.
 template <class Iterator, class Handler>
 constexpr Iterator walkLayout(Iterator at, Iterator end, Handler& handler)
 {
@@ -203,9 +271,15 @@ constexpr Iterator walkLayout(Iterator at, Iterator end, Handler& handler)
             handler.unknown(LayoutChar());
             return percent;
         }
+        LayoutChar modifier = LayoutChar();
+        if ((*at == LayoutChar('E') || *at == LayoutChar('O')) && at + 1 != end) {
+            modifier = *at++;
+        }
         const std::size_t index = conversionIndex(*at);
-        if (index == kNoConversion) {
-            handler.unknown(*at);
+        if (index == kNoConversion ||
+            (modifier != LayoutChar() &&
+             !takesModifier(kConversions[index], static_cast<char>(modifier)))) {
+            handler.unknown(modifier != LayoutChar() ? modifier : *at);
             return percent;
         }
         if (!handler.conversion(kConversions[index])) {
@@ -215,47 +289,103 @@ constexpr Iterator walkLayout(Iterator at, Iterator end, Handler& handler)
     return at;
 }
 
-// The value of a field of d.
-inline std::int32_t fieldOf(const Data& d, Field field) noexcept
+// The value of a field of d, which is a calendar date where the field is
+// the calendar's.
+inline std::int64_t fieldOf(const Data& d, Field field) noexcept
 {
-    constexpr std::int32_t kCentury = 100;
-    const std::int32_t rok = Fields::rok(d);
+    constexpr std::int64_t kCentury = 100;
+    const std::int64_t rok = Fields::rok(d);
+    const std::int32_t miesiac = Fields::miesiac(d);
+    const std::int32_t dzien = Fields::dzien(d);
+    const auto ofCentury = [](std::int64_t year) {
+        return year % kCentury < 0 ? -(year % kCentury) : year % kCentury;
+    };
     switch (field) {
     case Field::kYear:
         return rok;
     case Field::kMonth:
-        return Fields::miesiac(d);
+        return miesiac;
     case Field::kDay:
-        return Fields::dzien(d);
+        return dzien;
     case Field::kCentury:
-        return (rok / kCentury) - (rok % kCentury < 0 ? 1 : 0);
+        return floorDivide(rok, kCentury);
     case Field::kYearOfCentury:
-        return rok % kCentury < 0 ? -(rok % kCentury) : rok % kCentury;
+        return ofCentury(rok);
+    case Field::kDayOfYear:
+        return dayOfYear(rok, miesiac, dzien);
+    case Field::kIsoWeekday:
+        return isoWeekday(weekday(rok, miesiac, dzien));
+    case Field::kWeekday:
+        return weekday(rok, miesiac, dzien);
+    case Field::kSundayWeek:
+        return weekOfYear(rok, miesiac, dzien, 0);
+    case Field::kMondayWeek:
+        return weekOfYear(rok, miesiac, dzien, 1);
+    case Field::kIsoWeek:
+        return isoWeek(rok, miesiac, dzien).week;
+    case Field::kIsoYear:
+        return isoWeek(rok, miesiac, dzien).year;
+    case Field::kIsoYearOfCentury:
+        return ofCentury(isoWeek(rok, miesiac, dzien).year);
     default:
         return 0;
     }
 }
 
+// The C locale's names of a calendar date's weekday or month.
+inline std::string_view nameOf(const Data& d, Field field) noexcept
+{
+    constexpr std::array<std::string_view, kDaysInWeek> kWeekdays = {
+        "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    constexpr std::array<std::string_view, kMonthsInYear> kMonths = {
+        "January", "February", "March",     "April",   "May",      "June",
+        "July",    "August",   "September", "October", "November", "December"};
+    constexpr std::size_t kAbbreviated = 3;
+    const std::int32_t miesiac = Fields::miesiac(d);
+    const std::string_view weekdayName =
+        kWeekdays[static_cast<std::size_t>(weekday(Fields::rok(d), miesiac, Fields::dzien(d)))];
+    const std::string_view monthName = kMonths[static_cast<std::size_t>(miesiac - 1)];
+    switch (field) {
+    case Field::kWeekdayName:
+        return weekdayName;
+    case Field::kWeekdayAbbreviation:
+        return weekdayName.substr(0, kAbbreviated);
+    case Field::kMonthName:
+        return monthName;
+    default:
+        return monthName.substr(0, kAbbreviated);
+    }
+}
+
 // A field's value as its conversion writes it.
-template <class CharT> Text<CharT> fieldText(std::int32_t value, const Conversion& conversion)
+template <class CharT> Text<CharT> fieldText(std::int64_t value, const Conversion& conversion)
 {
     Text<CharT> text;
-    int digits = conversion.width - (conversion.signInWidth && value < 0 ? 1 : 0);
+    if (value < INT32_MIN || value > INT32_MAX) {
+        // An ISO year just past int32_t's: its digits but the last, then the last.
+        const std::int64_t last = value % kBase;
+        text.put(static_cast<std::int32_t>(value / kBase), 1);
+        text.put(CharT('0' + static_cast<int>(last < 0 ? -last : last)));
+        return text;
+    }
+    const auto field = static_cast<std::int32_t>(value);
+    int digits = conversion.width - (conversion.signInWidth && field < 0 ? 1 : 0);
     if (conversion.pad != '0') {
         for (std::int32_t power = 1; --digits > 0;) {
             power *= static_cast<std::int32_t>(kBase);
-            if (value < power) {
+            if (field < power) {
                 text.put(CharT(conversion.pad));
             }
         }
         digits = 1;
     }
-    text.put(value, digits);
+    text.put(field, digits);
     return text;
 }
 
 // Writes a layout for a date, as the walk hands it each element.
-template <class CharT, class Out> class LayoutWriter {
+// A conversion that needs a calendar date refuses any other with an Error.
+template <class CharT, class Out, class Error> class LayoutWriter {
 public:
     LayoutWriter(const Data& d, Out out) : date_(d), out_(out) {}
 
@@ -270,8 +400,17 @@ public:
         if (conversion.kind == Kind::kLayout) {
             walkLayout(conversion.text,
                        conversion.text + std::char_traits<char>::length(conversion.text), *this);
-        } else if (conversion.kind == Kind::kField) {
-            put(fieldText<CharT>(fieldOf(date_, conversion.field), conversion));
+            return true;
+        }
+        if (conversion.calendar &&
+            !isCalendarDate(Fields::rok(date_), Fields::miesiac(date_), Fields::dzien(date_))) {
+            throw Error(std::string("%") + conversion.letter +
+                        " needs a calendar date: a month 1-12 and a day of it");
+        }
+        if (conversion.kind == Kind::kField) {
+            put(fieldText<CharT>(fieldOf(date_, conversion.field), conversion).view());
+        } else if (conversion.kind == Kind::kName) {
+            put(nameOf(date_, conversion.field));
         } else {
             *out_++ = CharT(conversion.text[0]);
         }
@@ -287,10 +426,10 @@ public:
     }
 
 private:
-    void put(const Text<CharT>& text)
+    template <class TextChar> void put(std::basic_string_view<TextChar> text)
     {
-        for (const CharT c : text.view()) {
-            *out_++ = c;
+        for (const TextChar c : text) {
+            *out_++ = CharT(c);
         }
     }
 
@@ -299,10 +438,10 @@ private:
 };
 
 // Writes the layout [layout, layout + size) for d, and gives the output's end.
-template <class LayoutChar, class CharT, class Out>
+template <class LayoutChar, class CharT, class Error, class Out>
 Out writeLayout(const Data& d, const LayoutChar* layout, std::size_t size, Out out)
 {
-    LayoutWriter<CharT, Out> writer(d, out);
+    LayoutWriter<CharT, Out, Error> writer(d, out);
     walkLayout(layout, layout + size, writer);
     return writer.out();
 }

@@ -27,7 +27,7 @@ constexpr std::size_t kLargestWidth = 2147483647;
 // A date's format options, as std::format and {fmt} take them for a date, and
 // std::chrono for a year_month_day: fill, align and width as for a string
 // (left-aligned unless told), an optional 'L', which no conversion here
-// heeds, then the layout: conversions among literal text. Without a layout
+// heeds yet, then the layout: conversions among literal text. Without a layout
 // a date formats as its text. Error is the exception that refused options
 // throw: evaluated for a constant format string, the throw stops the
 // build, and the compiler's note on refuse() gives the message.
@@ -99,7 +99,7 @@ public:
             }
             return out;
         }
-        return writeLayout<CharT, CharT>(d, layout_.data(), layout_.size(), out);
+        return writeLayout<CharT, CharT, Error>(d, layout_.data(), layout_.size(), out);
     }
 
     // The value of a width argument: a non-negative integer.
@@ -175,31 +175,14 @@ private:
         case CharT('z'):
         case CharT('Z'):
             refuse("a date has no time zone: %z %Z");
-        case CharT('a'):
-        case CharT('A'):
-        case CharT('b'):
-        case CharT('B'):
-        case CharT('h'):
-        case CharT('x'):
-            refuse("a date formats no names: %a %A %b %B %h %x");
-        case CharT('u'):
-        case CharT('w'):
-        case CharT('U'):
-        case CharT('V'):
-        case CharT('W'):
-        case CharT('g'):
-        case CharT('G'):
-        case CharT('j'):
-        case CharT('D'):
-            refuse("a date formats no weekday, week or day of the year: "
-                   "%u %w %U %V %W %g %G %j %D");
         case CharT('E'):
         case CharT('O'):
-            refuse("a date's conversions take no modifier: %E %O");
+            refuse("a date's %E takes C x y Y, and its %O d e m u U V w W y");
         case CharT():
             refuse("a '%' ends a date's format");
         default:
-            refuse("a date's conversions are %Y %m %d %e %y %C %F %n %t %%");
+            refuse("a date's conversions are "
+                   "%a %A %b %B %C %d %D %e %F %g %G %h %j %m %n %t %u %U %V %w %W %x %y %Y %%");
         }
     }
 

@@ -20,6 +20,7 @@
 #include <iterator>
 #include <locale>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -60,7 +61,8 @@ template <class CharT> Outcome readWith(const std::string& format, const std::st
 std::string written(const Data& d, const std::string& layout)
 {
     std::string text;
-    data_detail::writeLayout<char, char>(d, layout.data(), layout.size(), std::back_inserter(text));
+    data_detail::writeLayout<char, char, std::runtime_error>(d, layout.data(), layout.size(),
+                                                             std::back_inserter(text));
     return text;
 }
 

@@ -33,38 +33,14 @@
 #include "DataChrono.h"
 #include "DataText.h"
 #include "Sprawdka.h"
+#include "format_helpers.h"
 #include "test_helpers.h"
-
-#if defined(DATA_TEST_FMT)
-#include <fmt/format.h>
-#include <fmt/xchar.h>
-
-#include "DataFmt.h"
-
-namespace lib = fmt;
-#else
-namespace lib = std;
-#endif
 
 namespace {
 
 using data_test::kMin;
-
-// format with args, on either character type.
-template <class CharT, class... Args>
-std::basic_string<CharT> vformatted(std::basic_string_view<CharT> format, const Args&... args)
-{
-#if defined(DATA_TEST_FMT)
-    return fmt::vformat(fmt::basic_string_view<CharT>(format.data(), format.size()),
-                        fmt::make_format_args<fmt::buffer_context<CharT>>(args...));
-#else
-    if constexpr (std::is_same_v<CharT, char>) {
-        return std::vformat(format, std::make_format_args(args...));
-    } else {
-        return std::vformat(format, std::make_wformat_args(args...));
-    }
-#endif
-}
+using data_test::refusal;
+using data_test::vformatted;
 
 TEST(DateFormat, GivesTheTextOfOperatorOut)
 {
@@ -146,24 +122,6 @@ INSTANTIATE_TEST_SUITE_P(Conversions, DateFormatConversions,
                                          Formatted{"{:%e|%y|%C}", Data(-3, 1, -101), "-3|01|-2"},
                                          Formatted{"{:L%F}", Data(22, 12, 2026), "2026-12-22"}));
 
-// The message of the format_error that formatting with format throws, or
-// "no error".
-template <class CharT, class... Args>
-std::string refusal(std::basic_string_view<CharT> format, const Args&... args)
-{
-    try {
-        static_cast<void>(vformatted(format, args...));
-    } catch (const lib::format_error& e) {
-        return e.what();
-    }
-    return "no error";
-}
-
-template <class CharT, class... Args> std::string refusal(const CharT* format, const Args&... args)
-{
-    return refusal(std::basic_string_view<CharT>(format), args...);
-}
-
 // Each set of format options that a date refuses, with the message that names its fault. A
 // constant format string is refused as it compiles (the test
 // format.refused_at_compile_time).
@@ -175,7 +133,11 @@ struct Refused {
 constexpr std::string_view kNotADateFormat =
     "a date's format is [[fill]align][width][L][%-conversions]";
 constexpr std::string_view kNotAFill = "a date's fill is one UTF-8 character, not '{' or '}'";
-constexpr std::array<Refused, 27> kRefused = {{
+constexpr std::string_view kNoModifier = "a date's %E takes C x y Y, and its %O d e m u U V w W y";
+constexpr std::string_view kNoConversion =
+    "a date's conversions are "
+    "%a %A %b %B %C %d %D %e %F %g %G %h %j %m %n %t %u %U %V %w %W %x %y %Y %%";
+constexpr std::array<Refused, 28> kRefused = {{
     {"{:.3}", kNotADateFormat},
     {"{:s}", kNotADateFormat},
     {"{:012}", kNotADateFormat},
@@ -183,10 +145,11 @@ constexpr std::array<Refused, 27> kRefused = {{
     {"{:%H}", "a date has no time of day: %H %I %M %S %p %r %R %T %X %c"},
     {"{:%c}", "a date has no time of day: %H %I %M %S %p %r %R %T %X %c"},
     {"{:%Z}", "a date has no time zone: %z %Z"},
-    {"{:%B}", "a date formats no names: %a %A %b %B %h %x"},
-    {"{:%D}", "a date formats no weekday, week or day of the year: %u %w %U %V %W %g %G %j %D"},
-    {"{:%Ey}", "a date's conversions take no modifier: %E %O"},
-    {"{:%q}", "a date's conversions are %Y %m %d %e %y %C %F %n %t %%"},
+    {"{:%Ed}", kNoModifier},
+    {"{:%Oj}", kNoModifier},
+    {"{:%EE}", kNoModifier},
+    {"{:%E}", kNoModifier},
+    {"{:%q}", kNoConversion},
     {"{:%}", "a '%' ends a date's format"},
     {"{:%Y{}", "'{' in a date's format"},
     {"{:{<5}", "a date's width argument is {} or {n}"},
@@ -225,9 +188,8 @@ TEST(DateFormat, RefusesWhatADateHasNot)
     EXPECT_EQ(refusal(cutAfterPercent, d), "a '%' ends a date's format") << "a '%' at the end";
     // A letter beyond ASCII names no conversion, whatever its low seven bits
     // spell: here 'Y'.
-    const std::string noConversion = "a date's conversions are %Y %m %d %e %y %C %F %n %t %%";
-    EXPECT_EQ(refusal("{:%\xd9}", d), noConversion) << "char letter 0xd9";
-    EXPECT_EQ(refusal(L"{:%\u0159}", d), noConversion) << "wchar_t letter 0x159";
+    EXPECT_EQ(refusal("{:%\xd9}", d), kNoConversion) << "char letter 0xd9";
+    EXPECT_EQ(refusal(L"{:%\u0159}", d), kNoConversion) << "wchar_t letter 0x159";
     const std::string_view notAWidth = "12";
     const int negative = -1;
     EXPECT_EQ(refusal("{:>{}}", d), "a date's width is no integer");
