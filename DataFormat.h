@@ -115,7 +115,7 @@ namespace std {
 ///     a date has no time of day: %H %I %M %S %p %r %R %T %X %c
 ///     a date has no time zone: %z %Z
 ///     a date's %E takes C x y Y, and its %O d e m u U V w W y
-///     a date's conversions are %a %A %b %B %C %d %D %e %F %g %G %h %j %m %n %t %u %U %V %w %W %x %y %Y %%
+///     a date formats %a %A %b %B %C %d %D %e %F %g %G %h %j %m %n %t %u %U %V %w %W %x %y %Y %%
 /// ~~~
 /// and, when the date is formatted, for its width argument and for a
 /// conversion of a calendar date (here %%a) given a date that is none, a

@@ -181,7 +181,7 @@ private:
         case CharT():
             refuse("a '%' ends a date's format");
         default:
-            refuse("a date's conversions are "
+            refuse("a date formats "
                    "%a %A %b %B %C %d %D %e %F %g %G %h %j %m %n %t %u %U %V %w %W %x %y %Y %%");
         }
     }

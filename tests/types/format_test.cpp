@@ -135,7 +135,7 @@ constexpr std::string_view kNotADateFormat =
 constexpr std::string_view kNotAFill = "a date's fill is one UTF-8 character, not '{' or '}'";
 constexpr std::string_view kNoModifier = "a date's %E takes C x y Y, and its %O d e m u U V w W y";
 constexpr std::string_view kNoConversion =
-    "a date's conversions are "
+    "a date formats "
     "%a %A %b %B %C %d %D %e %F %g %G %h %j %m %n %t %u %U %V %w %W %x %y %Y %%";
 constexpr std::array<Refused, 28> kRefused = {{
     {"{:.3}", kNotADateFormat},
