@@ -165,14 +165,14 @@ bool takeShape(std::basic_streambuf<CharT, Traits>& buffer, std::array<std::int3
     if (buffer.in_avail() < kTaken) {
         return false;
     }
-    std::array<CharT, kTaken> taken;
+    std::array<CharT, kTaken> taken = {};
     const std::streamsize count = buffer.sgetn(taken.data(), kTaken);
     if (count != kTaken) {
         putBack(buffer, taken.data(), count);
         return false;
     }
     buffer.sungetc();
-    std::array<char, kTaken> chars;
+    std::array<char, kTaken> chars = {};
     if constexpr (std::is_same_v<CharT, char>) {
         chars = taken;
     } else {

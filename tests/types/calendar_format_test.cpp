@@ -56,7 +56,7 @@ public:
 
     [[nodiscard]] Data date() const
     {
-        return Data(day_, month_, year_);
+        return {day_, month_, year_};
     }
 
     // The text of kCalendarFormat for the date, in the C locale.
@@ -80,11 +80,11 @@ public:
         const std::int32_t yy = year_ % 100 < 0 ? -(year_ % 100) : year_ % 100;
         const std::int32_t isoYy =
             thursday.year_ % 100 < 0 ? -(thursday.year_ % 100) : thursday.year_ % 100;
-        const std::string date = lib::format("{:02}/{:02}/{:02}", month_, day_, yy);
+        const std::string slashed = lib::format("{:02}/{:02}/{:02}", month_, day_, yy);
         return lib::format("{}|{}|{}|{}|{}|{:03}|{}|{}|{:02}|{:02}|{:02}|{}|{:02}|{}|{}",
                            weekdayName.substr(0, 3), weekdayName, monthName.substr(0, 3), monthName,
                            monthName.substr(0, 3), yday_ + 1, isoWeekday, weekday_, sundayWeek,
-                           mondayWeek, isoWeek, yearText(thursday.year_), isoYy, date, date);
+                           mondayWeek, isoWeek, yearText(thursday.year_), isoYy, slashed, slashed);
     }
 
 private:
@@ -147,6 +147,7 @@ private:
 // the names, on char and wchar_t alike.
 TEST(CalendarFormat, WritesWhatTheCalendarSays)
 {
+    const std::wstring wideFormat(kCalendarFormat.begin(), kCalendarFormat.end());
     for (const std::int32_t from : {-3, 1995}) {
         Walk walk;
         // To 1 January of the year from.
@@ -157,8 +158,7 @@ TEST(CalendarFormat, WritesWhatTheCalendarSays)
             const Data d = walk.date();
             const std::string expected = walk.text();
             ASSERT_EQ(vformatted(kCalendarFormat, d), expected) << d;
-            const std::wstring wideFormat(kCalendarFormat.begin(), kCalendarFormat.end());
-            ASSERT_EQ(vformatted<wchar_t>(wideFormat, d),
+            ASSERT_EQ(vformatted(std::wstring_view(wideFormat), d),
                       std::wstring(expected.begin(), expected.end()))
                 << d;
         }

@@ -135,9 +135,9 @@ TEST_P(DateTextRoundTrip, PrintsAndReadsBack)
     const std::ios_base::fmtflags skipws = std::ios_base::skipws;
     const std::ios_base::iostate none = std::ios_base::goodbit;
     struct Case {
-        const char* what;
+        const char* what = "";
         Read read;
-        std::ios_base::iostate state;
+        std::ios_base::iostate state = std::ios_base::goodbit;
     };
     const std::array<Case, 6> reads = {{
         {"char stream", readText<char>(c.text, Data(9, 9, 9)), std::ios_base::eofbit},
