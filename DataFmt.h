@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <locale>
 #include <string>
 
 #include <fmt/format.h>
@@ -35,7 +36,7 @@ public:
     auto format(const Data& d, FormatContext& context) const -> decltype(context.out())
     {
         if (!options_.padded()) {
-            return options_.write(d, context.out());
+            return write(d, context, context.out());
         }
         std::size_t width = options_.width();
         if (options_.hasWidthArgument()) {
@@ -54,12 +55,24 @@ public:
             fmt::basic_string_view<CharT>(padding.data(), padding.size()));
         strings.parse(options);
         fmt::basic_memory_buffer<CharT> text;
-        options_.write(d, std::back_inserter(text));
+        write(d, context, std::back_inserter(text));
         return strings.format(fmt::basic_string_view<CharT>(text.data(), text.size()), context);
     }
 
 private:
     using Options = DateFormatOptions<CharT, fmt::format_error>;
+
+    // Writes d to out, in the formatting's locale where the options say L.
+    template <class FormatContext, class Out>
+    auto write(const Data& d, FormatContext& context, Out out) const -> Out
+    {
+        if (options_.localized()) {
+            const auto locale = context.locale().template get<std::locale>();
+            return options_.write(d, out, &locale);
+        }
+        return options_.write(d, out, nullptr);
+    }
+
     Options options_;
 };
 

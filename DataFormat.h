@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <format>
 #include <iterator>
+#include <locale>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,10 +49,10 @@ public:
     typename FormatContext::iterator format(const Data& d, FormatContext& context) const
     {
         if (!options_.padded()) {
-            return options_.write(d, context.out());
+            return write(d, context, context.out());
         }
         std::basic_string<CharT> text;
-        options_.write(d, std::back_inserter(text));
+        write(d, context, std::back_inserter(text));
         std::size_t width = options_.width();
         if (options_.hasWidthArgument()) {
             width = std::visit_format_arg(typename Options::WidthOf{},
@@ -72,6 +73,18 @@ public:
 
 private:
     using Options = DateFormatOptions<CharT, std::format_error>;
+
+    // Writes d to out, in the formatting's locale where the options say L.
+    template <class FormatContext, class Out>
+    Out write(const Data& d, FormatContext& context, Out out) const
+    {
+        if (options_.localized()) {
+            const std::locale locale = context.locale();
+            return options_.write(d, out, &locale);
+        }
+        return options_.write(d, out, nullptr);
+    }
+
     Options options_;
 };
 
@@ -85,8 +98,12 @@ namespace std {
 /// - fill, align and width pad the whole text as for a string,
 ///   left-aligned unless told; the width may come from an argument, `{}` or
 ///   `{n}`, which must be an integer, not `bool` nor a character, and not
-///   negative; `L` is taken, and no conversion here heeds it yet: names and
-///   `%%x` are the C locale's.
+///   negative; without `L`, names and `%%x` are the C locale's, and with it
+///   the formatting's locale (the global one unless one is given) writes
+///   them and the `E` and `O` forms through its `std::time_put`, as
+///   `strftime` does there; a date with `L` has a year of at least
+///   -2147481748 and a month of at least -2147483647, which `struct tm`
+///   holds.
 /// - The layout is literal text and conversions; without one, the date's
 ///   text. Of any date: `%%Y` (the year, four digits at least), `%%m`, `%%d`
 ///   (two), `%%e` (the day, space-padded), `%%y` (the year's last two
@@ -99,7 +116,7 @@ namespace std {
 ///   the year from its first Sunday or Monday, 00 before it), `%%V`, `%%G`
 ///   and `%%g` (ISO 8601's week, its year and that year's last two digits).
 ///   `%%E` before `C x y Y` and `%%O` before `d e m u U V w W y` write as
-///   the plain forms do.
+///   the plain forms do, but with `L`.
 ///
 /// Options that a date cannot take are refused with a std::format_error,
 /// at compile time for a constant format string, with one of these
@@ -124,6 +141,7 @@ namespace std {
 ///     a date's width is no integer
 ///     a date's width is negative
 ///     %a needs a calendar date: a month 1-12 and a day of it
+///     with L, a date's year is at least -2147481748 and its month at least -2147483647
 /// ~~~
 template <class CharT> struct formatter<Data, CharT> : data_detail::DateFormatter<CharT> {
 };

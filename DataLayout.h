@@ -11,8 +11,13 @@
 /// (DataOptions.h) and the writer share; and the writer.
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
+#include <iterator>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -92,6 +97,9 @@ struct Conversion {
     bool read;
     // The modifiers that it takes after its '%': E, O, both or none.
     const char* modifiers;
+    // Whether, given L, the locale writes it, as it writes any conversion
+    // with a modifier.
+    bool localized;
 };
 
 // The conversions of a date's layout, each what it writes; from_stream reads
@@ -100,43 +108,51 @@ struct Conversion {
 // the C locale's; %D and %x are the C locale's date.
 inline constexpr std::array<Conversion, 25> kConversions = {{
     {'Y', Kind::kField, Field::kYear, kYearDigits, '0', false, true, kLargestField, kNamesYear, "",
-     false, true, "E"},
+     false, true, "E", false},
     {'m', Kind::kField, Field::kMonth, kMonthDigits, '0', false, true, kLargestField, kNamesMonth,
-     "", false, true, "O"},
+     "", false, true, "O", false},
     {'d', Kind::kField, Field::kDay, kDayDigits, '0', false, true, kLargestField, kNamesDay, "",
-     false, true, "O"},
+     false, true, "O", false},
     {'e', Kind::kField, Field::kDay, kDayDigits, ' ', true, true, kLargestField, kNamesDay, "",
-     false, true, "O"},
+     false, true, "O", false},
     // The magnitude of the year's remainder by 100.
     {'y', Kind::kField, Field::kYearOfCentury, 2, '0', false, false, 99, kNamesYearOfCentury, "",
-     false, true, "EO"},
+     false, true, "EO", false},
     // The floored century: year -1 is in century -1.
     {'C', Kind::kField, Field::kCentury, 2, '0', true, true, kLargestField, kNamesCentury, "",
-     false, true, "E"},
+     false, true, "E", false},
     {'F', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0, kNamesDate, "%Y-%m-%d", false,
-     true, ""},
-    {'n', Kind::kSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\n", false, true, ""},
-    {'t', Kind::kOptionalSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\t", false, true, ""},
-    {'%', Kind::kChar, Field::kNone, 0, '\0', false, false, 0, 0, "%", false, true, ""},
+     true, "", false},
+    {'n', Kind::kSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\n", false, true, "", false},
+    {'t', Kind::kOptionalSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\t", false, true, "",
+     false},
+    {'%', Kind::kChar, Field::kNone, 0, '\0', false, false, 0, 0, "%", false, true, "", false},
     {'D', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0,
-     kNamesMonth | kNamesDay | kNamesYearOfCentury, "%m/%d/%y", false, false, ""},
+     kNamesMonth | kNamesDay | kNamesYearOfCentury, "%m/%d/%y", false, false, "", false},
     {'x', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0,
-     kNamesMonth | kNamesDay | kNamesYearOfCentury, "%m/%d/%y", false, false, "E"},
-    {'j', Kind::kField, Field::kDayOfYear, 3, '0', false, false, 366, 0, "", true, false, ""},
-    {'u', Kind::kField, Field::kIsoWeekday, 1, '0', false, false, 7, 0, "", true, false, "O"},
-    {'w', Kind::kField, Field::kWeekday, 1, '0', false, false, 6, 0, "", true, false, "O"},
-    {'U', Kind::kField, Field::kSundayWeek, 2, '0', false, false, 53, 0, "", true, false, "O"},
-    {'W', Kind::kField, Field::kMondayWeek, 2, '0', false, false, 53, 0, "", true, false, "O"},
-    {'V', Kind::kField, Field::kIsoWeek, 2, '0', false, false, 53, 0, "", true, false, "O"},
+     kNamesMonth | kNamesDay | kNamesYearOfCentury, "%m/%d/%y", false, false, "E", true},
+    {'j', Kind::kField, Field::kDayOfYear, 3, '0', false, false, 366, 0, "", true, false, "",
+     false},
+    {'u', Kind::kField, Field::kIsoWeekday, 1, '0', false, false, 7, 0, "", true, false, "O",
+     false},
+    {'w', Kind::kField, Field::kWeekday, 1, '0', false, false, 6, 0, "", true, false, "O", false},
+    {'U', Kind::kField, Field::kSundayWeek, 2, '0', false, false, 53, 0, "", true, false, "O",
+     false},
+    {'W', Kind::kField, Field::kMondayWeek, 2, '0', false, false, 53, 0, "", true, false, "O",
+     false},
+    {'V', Kind::kField, Field::kIsoWeek, 2, '0', false, false, 53, 0, "", true, false, "O", false},
     {'G', Kind::kField, Field::kIsoYear, kYearDigits, '0', false, true, kLargestField, 0, "", true,
-     false, ""},
-    {'g', Kind::kField, Field::kIsoYearOfCentury, 2, '0', false, false, 99, 0, "", true, false, ""},
+     false, "", false},
+    {'g', Kind::kField, Field::kIsoYearOfCentury, 2, '0', false, false, 99, 0, "", true, false, "",
+     false},
     {'a', Kind::kName, Field::kWeekdayAbbreviation, 0, '\0', false, false, 0, 0, "", true, false,
-     ""},
-    {'A', Kind::kName, Field::kWeekdayName, 0, '\0', false, false, 0, 0, "", true, false, ""},
-    {'b', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0, 0, "", true, false, ""},
-    {'h', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0, 0, "", true, false, ""},
-    {'B', Kind::kName, Field::kMonthName, 0, '\0', false, false, 0, 0, "", true, false, ""},
+     "", true},
+    {'A', Kind::kName, Field::kWeekdayName, 0, '\0', false, false, 0, 0, "", true, false, "", true},
+    {'b', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0, 0, "", true, false, "",
+     true},
+    {'h', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0, 0, "", true, false, "",
+     true},
+    {'B', Kind::kName, Field::kMonthName, 0, '\0', false, false, 0, 0, "", true, false, "", true},
 }};
 
 // A signed field holds any int32_t, so that a zero-padded one reads alone
@@ -249,12 +265,13 @@ constexpr bool takesModifier(const Conversion& conversion, char modifier) noexce
 // Walks the layout [at, end), in which '%', an optional modifier (E or O)
 // that the conversion takes, and a conversion's letter is a conversion, and
 // every other character stands for itself: hands each such character to
-// handler.literal(c) and each conversion to handler.conversion(conversion),
-// and stops at a '%' before no conversion's letter, which it hands to
-// handler.unknown(letter), letter LayoutChar() for a '%' at the end, and
-// the modifier for one that the conversion after it does not take. A call
-// that gives false stops the walk too. Gives where it stopped: end, or the
-// start of the element that stopped it.
+// handler.literal(c) and each conversion to handler.conversion(conversion,
+// modifier), modifier '\0' for none, and stops at a '%' before no
+// conversion's letter, which it hands to handler.unknown(letter), letter
+// LayoutChar() for a '%' at the end, and the modifier for one that the
+// conversion after it does not take. A call that gives false stops the walk
+// too. Gives where it stopped: end, or the start of the element that
+// stopped it.
 template <class Iterator, class Handler>
 constexpr Iterator walkLayout(Iterator at, Iterator end, Handler& handler)
 {
@@ -282,7 +299,7 @@ constexpr Iterator walkLayout(Iterator at, Iterator end, Handler& handler)
             handler.unknown(modifier != LayoutChar() ? modifier : *at);
             return percent;
         }
-        if (!handler.conversion(kConversions[index])) {
+        if (!handler.conversion(kConversions[index], static_cast<char>(modifier))) {
             return percent;
         }
     }
@@ -384,10 +401,39 @@ template <class CharT> Text<CharT> fieldText(std::int64_t value, const Conversio
 }
 
 // Writes a layout for a date, as the walk hands it each element.
-// A conversion that needs a calendar date refuses any other with an Error.
+// The date as struct tm holds it, for a locale's time_put: its weekday and
+// day of the year where it is a calendar date, 0 otherwise. A field that
+// struct tm cannot hold is refused with an Error.
+template <class Error> std::tm tmOf(const Data& d)
+{
+    constexpr std::int64_t kTmYear = 1900; // tm_year's year 0
+    const std::int64_t year = std::int64_t{Fields::rok(d)} - kTmYear;
+    const std::int64_t month = std::int64_t{Fields::miesiac(d)} - 1;
+    if (year < INT_MIN || month < INT_MIN) {
+        throw Error("with L, a date's year is at least -2147481748 and its month "
+                    "at least -2147483647");
+    }
+    std::tm t = {};
+    t.tm_year = static_cast<int>(year);
+    t.tm_mon = static_cast<int>(month);
+    t.tm_mday = Fields::dzien(d);
+    if (isCalendarDate(Fields::rok(d), Fields::miesiac(d), Fields::dzien(d))) {
+        t.tm_wday = weekday(Fields::rok(d), Fields::miesiac(d), Fields::dzien(d));
+        t.tm_yday = dayOfYear(Fields::rok(d), Fields::miesiac(d), Fields::dzien(d)) - 1;
+    }
+    return t;
+}
+
+// Writes a layout for a date, as the walk hands it each element: in the C
+// locale, or, given one, what it localizes in that locale, through its
+// time_put. A conversion that needs a calendar date refuses any other date
+// with an Error.
 template <class CharT, class Out, class Error> class LayoutWriter {
 public:
-    LayoutWriter(const Data& d, Out out) : date_(d), out_(out) {}
+    LayoutWriter(const Data& d, Out out, const std::locale* locale)
+        : date_(d), out_(out), locale_(locale)
+    {
+    }
 
     template <class LayoutChar> bool literal(LayoutChar c)
     {
@@ -395,19 +441,19 @@ public:
         return true;
     }
 
-    bool conversion(const Conversion& conversion)
+    bool conversion(const Conversion& conversion, char modifier)
     {
-        if (conversion.kind == Kind::kLayout) {
-            walkLayout(conversion.text,
-                       conversion.text + std::char_traits<char>::length(conversion.text), *this);
-            return true;
-        }
         if (conversion.calendar &&
             !isCalendarDate(Fields::rok(date_), Fields::miesiac(date_), Fields::dzien(date_))) {
             throw Error(std::string("%") + conversion.letter +
                         " needs a calendar date: a month 1-12 and a day of it");
         }
-        if (conversion.kind == Kind::kField) {
+        if (locale_ != nullptr && (conversion.localized || modifier != '\0')) {
+            putLocalized(conversion.letter, modifier);
+        } else if (conversion.kind == Kind::kLayout) {
+            walkLayout(conversion.text,
+                       conversion.text + std::char_traits<char>::length(conversion.text), *this);
+        } else if (conversion.kind == Kind::kField) {
             put(fieldText<CharT>(fieldOf(date_, conversion.field), conversion).view());
         } else if (conversion.kind == Kind::kName) {
             put(nameOf(date_, conversion.field));
@@ -433,15 +479,29 @@ private:
         }
     }
 
+    // The conversion as the locale's time_put writes it.
+    void putLocalized(char letter, char modifier)
+    {
+        const std::tm t = tmOf<Error>(date_);
+        std::basic_ostringstream<CharT> text;
+        text.imbue(*locale_);
+        std::use_facet<std::time_put<CharT>>(*locale_).put(std::ostreambuf_iterator<CharT>(text),
+                                                           text, CharT(' '), &t, letter, modifier);
+        put(std::basic_string_view<CharT>(text.str()));
+    }
+
     const Data& date_;
     Out out_;
+    const std::locale* locale_;
 };
 
-// Writes the layout [layout, layout + size) for d, and gives the output's end.
+// Writes the layout [layout, layout + size) for d, in the C locale or, given
+// one, in locale, and gives the output's end.
 template <class LayoutChar, class CharT, class Error, class Out>
-Out writeLayout(const Data& d, const LayoutChar* layout, std::size_t size, Out out)
+Out writeLayout(const Data& d, const LayoutChar* layout, std::size_t size, Out out,
+                const std::locale* locale = nullptr)
 {
-    LayoutWriter<CharT, Out, Error> writer(d, out);
+    LayoutWriter<CharT, Out, Error> writer(d, out, locale);
     walkLayout(layout, layout + size, writer);
     return writer.out();
 }

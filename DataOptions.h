@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <locale>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -26,9 +27,10 @@ constexpr std::size_t kLargestWidth = 2147483647;
 
 // A date's format options, as std::format and {fmt} take them for a date, and
 // std::chrono for a year_month_day: fill, align and width as for a string
-// (left-aligned unless told), an optional 'L', which no conversion here
-// heeds yet, then the layout: conversions among literal text. Without a layout
-// a date formats as its text. Error is the exception that refused options
+// (left-aligned unless told), an optional 'L', which gives names, %x and
+// the E and O forms to the formatting's locale, then the layout:
+// conversions among literal text. Without a layout a date formats as its
+// text. Error is the exception that refused options
 // throw: evaluated for a constant format string, the throw stops the
 // build, and the compiler's note on refuse() gives the message.
 template <class CharT, class Error> class DateFormatOptions {
@@ -49,6 +51,7 @@ public:
             }
         }
         if (it != end && *it == CharT('L')) {
+            localized_ = true;
             ++it;
         }
         const auto layoutStart = it;
@@ -83,14 +86,24 @@ public:
         return widthArgument_;
     }
 
+    // Whether the options have L: names, %x and the E and O forms are then
+    // the locale's.
+    [[nodiscard]] bool localized() const
+    {
+        return localized_;
+    }
+
     [[nodiscard]] bool padded() const
     {
         return !padding_.empty() || width_ != 0 || hasWidthArgument_;
     }
 
-    // Writes d as the layout says, and gives the output's end, which a
+    // Writes d as the layout says, in the C locale or, given L, in locale,
+    // which a caller gives only then, and gives the output's end, which a
     // caller writing through a back_inserter does without.
-    template <class Out> Out write(const Data& d, Out out) const // NOLINT(modernize-use-nodiscard)
+    template <class Out>
+    Out write(const Data& d, Out out, // NOLINT(modernize-use-nodiscard)
+              const std::locale* locale) const
     {
         if (layout_.empty()) {
             const Text<CharT> text(d);
@@ -99,7 +112,7 @@ public:
             }
             return out;
         }
-        return writeLayout<CharT, CharT, Error>(d, layout_.data(), layout_.size(), out);
+        return writeLayout<CharT, CharT, Error>(d, layout_.data(), layout_.size(), out, locale);
     }
 
     // The value of a width argument: a non-negative integer.
@@ -132,7 +145,8 @@ private:
             return c != CharT('}');
         }
 
-        [[nodiscard]] constexpr bool conversion(const Conversion& /*conversion*/) const
+        [[nodiscard]] constexpr bool conversion(const Conversion& /*conversion*/,
+                                                char /*modifier*/) const
         {
             return true;
         }
@@ -328,6 +342,7 @@ private:
     std::size_t width_ = 0;
     bool hasWidthArgument_ = false;
     std::size_t widthArgument_ = 0;
+    bool localized_ = false;
     std::basic_string_view<CharT> layout_;
 };
 

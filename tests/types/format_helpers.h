@@ -8,6 +8,7 @@
 // or, built with DATA_TEST_FMT, {fmt}; and formatting with a format known
 // only at run time.
 
+#include <locale>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -41,6 +42,23 @@ std::basic_string<CharT> vformatted(std::basic_string_view<CharT> format, const 
         return std::vformat(format, std::make_format_args(args...));
     } else {
         return std::vformat(format, std::make_wformat_args(args...));
+    }
+#endif
+}
+
+// format with args in locale, on either character type.
+template <class CharT, class... Args>
+std::basic_string<CharT> vformattedIn(const std::locale& locale,
+                                      std::basic_string_view<CharT> format, const Args&... args)
+{
+#if defined(DATA_TEST_FMT)
+    return fmt::vformat(locale, fmt::basic_string_view<CharT>(format.data(), format.size()),
+                        fmt::make_format_args<fmt::buffer_context<CharT>>(args...));
+#else
+    if constexpr (std::is_same_v<CharT, char>) {
+        return std::vformat(locale, format, std::make_format_args(args...));
+    } else {
+        return std::vformat(locale, format, std::make_wformat_args(args...));
     }
 #endif
 }

@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 The data authors
+// SPDX-License-Identifier: MIT
+
+// Formatting dates with L, in the locales that the build found installed:
+// with std::format where the standard library has <format>, and, built
+// with DATA_TEST_FMT, the same cases with {fmt}.
+
+#if __has_include(<version>)
+#include <version>
+#endif
+
+#if defined(DATA_TEST_FMT) || defined(__cpp_lib_format)
+
+#include <array>
+#include <clocale>
+#include <cstdint>
+#include <ctime>
+#include <locale>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "Data.h"
+#include "format_helpers.h"
+#include "test_helpers.h"
+
+namespace {
+
+using data_test::vformatted;
+using data_test::vformattedIn;
+
+// The locales, as the C library and std::locale name them.
+constexpr std::array<const char*, 3> kLocales = {"C", "pl_PL.UTF-8", "de_DE.UTF-8"};
+
+std::string in(const char* locale, std::string_view format, const Data& d)
+{
+    return vformattedIn(std::locale(locale), format, d);
+}
+
+// People who use these types write a long date, and the locale's short one.
+TEST(LocaleFormat, WritesTheLocalesNamesAndDate)
+{
+    const Data d(22, 12, 2026);
+    EXPECT_EQ(in("pl_PL.UTF-8", "{:L%A, %d %B %Y}", d), "wtorek, 22 grudnia 2026");
+    EXPECT_EQ(in("pl_PL.UTF-8", "{:L%a %b %x}", d), "wto gru 22.12.2026");
+    EXPECT_EQ(in("de_DE.UTF-8", "{:L%A, %d. %B %Y|%x}", d),
+              "Dienstag, 22. Dezember 2026|22.12.2026");
+    EXPECT_EQ(in("C", "{:L%A %x}", d), "Tuesday 12/22/26");
+    EXPECT_EQ(vformattedIn(std::locale("pl_PL.UTF-8"), std::wstring_view(L"{:L%A %B}"), d),
+              L"wtorek grudnia");
+}
+
+// Without L the C locale's names and date are written, in any locale.
+TEST(LocaleFormat, WithoutLWritesTheCLocales)
+{
+    const Data d(22, 12, 2026);
+    EXPECT_EQ(in("pl_PL.UTF-8", "{:%A, %d %B %Y|%x|%Ex}", d),
+              "Tuesday, 22 December 2026|12/22/26|12/22/26");
+}
+
+// With no locale given, L takes the global one.
+TEST(LocaleFormat, TakesTheGlobalLocaleWhenGivenNone)
+{
+    const std::locale before = std::locale::global(std::locale("pl_PL.UTF-8"));
+    const std::string text = vformatted(std::string_view("{:L%A}"), Data(22, 12, 2026));
+    std::locale::global(before);
+    EXPECT_EQ(text, "wtorek");
+}
+
+// A year that struct tm cannot hold is refused with L, and written without.
+TEST(LocaleFormat, RefusesWhatStructTmCannotHold)
+{
+    const Data d(1, 1, data_test::kMin);
+    EXPECT_EQ(data_test::refusal(std::string_view("{:L%x}"), d),
+              "with L, a date's year is at least -2147481748 and its month at least -2147483647");
+    EXPECT_EQ(vformatted(std::string_view("{:%x}"), d), "01/01/48");
+    // The least year that it holds, whose last two digits the C library
+    // takes as a floored remainder.
+    EXPECT_EQ(in("C", "{:L%x}", Data(1, 1, -2147481748)), "01/01/52");
+}
+
+// In each locale, the C library's strftime writes each localized
+// conversion as the formatter does with L, for random dates of four-digit
+// years; the weekday and the day of the year are timegm's.
+TEST(LocaleFormat, WritesAsStrftimeInTheSameLocale)
+{
+#define DATA_TEST_LOCALIZED "%a|%A|%b|%B|%h|%x|%Ex|%EC|%Ey|%EY|%Od|%Oe|%Om|%Ou|%OU|%OV|%Ow|%OW|%Oy"
+    const std::string_view format = "{:L" DATA_TEST_LOCALIZED "}";
+    std::mt19937 random(20270106); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
+    std::uniform_int_distribution<std::int32_t> years(1000, 9999);
+    std::uniform_int_distribution<std::int32_t> months(1, 12);
+    std::uniform_int_distribution<std::int32_t> days(1, 31);
+    for (const char* name : kLocales) {
+        SCOPED_TRACE(name);
+        const std::locale locale(name);
+        ASSERT_NE(std::setlocale(LC_TIME, name), nullptr);
+        for (int i = 0; i < 2000; ++i) {
+            std::tm t{};
+            t.tm_year = years(random) - 1900;
+            t.tm_mon = months(random) - 1;
+            t.tm_mday = days(random);
+            t.tm_hour = 12;
+            timegm(&t);
+            const Data d(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+            std::array<char, 512> expected{};
+            // %x, %Ey and %Oy are the conversions under test, two digits of the year and all.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-y2k"
+            ASSERT_NE(std::strftime(expected.data(), expected.size(), DATA_TEST_LOCALIZED, &t), 0U);
+#pragma GCC diagnostic pop
+            ASSERT_EQ(vformattedIn(locale, format, d), expected.data()) << d;
+        }
+    }
+    std::setlocale(LC_TIME, "C");
+#undef DATA_TEST_LOCALIZED
+}
+
+} // namespace
+
+#endif
