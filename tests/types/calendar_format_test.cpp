@@ -286,19 +286,33 @@ TEST(CalendarFormat, WritesAsStrftime)
 
 #if DATA_HAS_CHRONO_CALENDAR && defined(__cpp_lib_format) && !defined(DATA_TEST_FMT)
 // Where std::format formats a year_month_day, it writes each conversion as
-// the formatter does, for random dates of every year it holds.
+// the formatter does, for random dates of every year it holds; but the two
+// digits of a year (%y, %g, %D, %x) only of years from 0, for which the
+// standard library takes a negative year's as a floored remainder, the
+// formatter as its magnitude, which %C and %y read back as the year; and
+// %G only of four-digit years, which the standard pads to four digits and
+// libc++ does not.
 TEST(CalendarFormat, WritesAsYearMonthDay)
 {
     std::mt19937 random(20270105); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
     std::uniform_int_distribution<std::int32_t> years(-32767, 32767);
     std::uniform_int_distribution<std::int32_t> months(1, 12);
     std::uniform_int_distribution<std::int32_t> days(1, 28);
-    constexpr std::string_view kFormat = "{:%a|%A|%b|%B|%h|%j|%u|%w|%U|%W|%V|%G|%g|%D|%x|%Y|%F}";
+    constexpr std::string_view kAnyYear = "{:%a|%A|%b|%B|%h|%j|%u|%w|%U|%W|%V|%Y|%F}";
+    constexpr std::string_view kTwoDigits = "{:%g|%y|%D|%x}";
+    constexpr std::string_view kIsoYear = "{:%G}";
     for (int i = 0; i < 20000; ++i) {
-        const Data d(days(random), months(random), years(random));
+        const std::int32_t year = years(random);
+        const Data d(days(random), months(random), year);
         const auto ymd = toYearMonthDay(d);
         ASSERT_TRUE(ymd.has_value());
-        ASSERT_EQ(vformatted(kFormat, d), vformatted(kFormat, *ymd)) << d;
+        ASSERT_EQ(vformatted(kAnyYear, d), vformatted(kAnyYear, *ymd)) << d;
+        if (year >= 0) {
+            ASSERT_EQ(vformatted(kTwoDigits, d), vformatted(kTwoDigits, *ymd)) << d;
+        }
+        if (year >= 1000 && year <= 9999) {
+            ASSERT_EQ(vformatted(kIsoYear, d), vformatted(kIsoYear, *ymd)) << d;
+        }
     }
 }
 #endif
