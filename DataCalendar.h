@@ -116,6 +116,48 @@ constexpr IsoWeek isoWeek(std::int64_t year, std::int32_t month, std::int32_t da
     return {year, week};
 }
 
+// The days of year.
+constexpr std::int32_t daysInYear(std::int64_t year) noexcept
+{
+    constexpr std::int32_t kCommonYear = 365;
+    return kCommonYear + (isLeapYear(year) ? 1 : 0);
+}
+
+// A day of the calendar, its year wider than a date's.
+struct CalendarDay {
+    std::int64_t year;
+    std::int32_t month;
+    std::int32_t day;
+};
+
+// The day of a year that its day of the year (1 to daysInYear) names.
+constexpr CalendarDay dayOfYearIn(std::int64_t year, std::int32_t yearDay) noexcept
+{
+    std::int32_t month = 1;
+    for (; yearDay > daysInMonth(year, month); ++month) {
+        yearDay -= daysInMonth(year, month);
+    }
+    return {year, month, yearDay};
+}
+
+// The day of an ISO 8601 week (1 to isoWeeksIn(year)) and weekday (1 for
+// Monday to 7): week 1 is the one with 4 January, which may start in the
+// year before, and the last may end in the year after.
+constexpr CalendarDay isoWeekDay(std::int64_t year, std::int32_t week,
+                                 std::int32_t isoWeekDayNumber) noexcept
+{
+    constexpr std::int32_t kFourth = 4; // 4 January is always in week 1
+    const std::int32_t yearDay = kFourth - isoWeekday(weekday(year, 1, kFourth)) +
+                                 ((week - 1) * kDaysInWeek) + isoWeekDayNumber;
+    if (yearDay < 1) {
+        return dayOfYearIn(year - 1, yearDay + daysInYear(year - 1));
+    }
+    if (yearDay > daysInYear(year)) {
+        return dayOfYearIn(year + 1, yearDay - daysInYear(year));
+    }
+    return dayOfYearIn(year, yearDay);
+}
+
 } // namespace data_detail
 
 #endif // DATA_DATACALENDAR_H

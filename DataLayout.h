@@ -70,6 +70,14 @@ enum : unsigned {
     kNamesMonth = 4U,
     kNamesDay = 8U,
     kNamesDate = kNamesYear | kNamesMonth | kNamesDay,
+    // %j names the month and the day by the day of the year; %G, %V and a
+    // weekday name a date by its ISO 8601 week, and a weekday alone is
+    // checked against the date.
+    kNamesDayOfYear = 16U,
+    kNamesWeekday = 32U,
+    kNamesIsoWeek = 64U,
+    kNamesIsoYear = 128U,
+    kNamesIsoDate = kNamesIsoYear | kNamesIsoWeek | kNamesWeekday,
 };
 
 // The largest value of a field that only int32_t bounds.
@@ -128,31 +136,35 @@ inline constexpr std::array<Conversion, 25> kConversions = {{
      false},
     {'%', Kind::kChar, Field::kNone, 0, '\0', false, false, 0, 0, "%", false, true, "", false},
     {'D', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0,
-     kNamesMonth | kNamesDay | kNamesYearOfCentury, "%m/%d/%y", false, false, "", false},
+     kNamesMonth | kNamesDay | kNamesYearOfCentury, "%m/%d/%y", false, true, "", false},
     {'x', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0,
-     kNamesMonth | kNamesDay | kNamesYearOfCentury, "%m/%d/%y", false, false, "E", true},
-    {'j', Kind::kField, Field::kDayOfYear, 3, '0', false, false, 366, 0, "", true, false, "",
-     false},
-    {'u', Kind::kField, Field::kIsoWeekday, 1, '0', false, false, 7, 0, "", true, false, "O",
-     false},
-    {'w', Kind::kField, Field::kWeekday, 1, '0', false, false, 6, 0, "", true, false, "O", false},
+     kNamesMonth | kNamesDay | kNamesYearOfCentury, "%m/%d/%y", false, true, "E", true},
+    {'j', Kind::kField, Field::kDayOfYear, 3, '0', false, false, 366,
+     kNamesMonth | kNamesDay | kNamesDayOfYear, "", true, true, "", false},
+    {'u', Kind::kField, Field::kIsoWeekday, 1, '0', false, false, 7, kNamesWeekday, "", true, true,
+     "O", false},
+    {'w', Kind::kField, Field::kWeekday, 1, '0', false, false, 6, kNamesWeekday, "", true, true,
+     "O", false},
     {'U', Kind::kField, Field::kSundayWeek, 2, '0', false, false, 53, 0, "", true, false, "O",
      false},
     {'W', Kind::kField, Field::kMondayWeek, 2, '0', false, false, 53, 0, "", true, false, "O",
      false},
-    {'V', Kind::kField, Field::kIsoWeek, 2, '0', false, false, 53, 0, "", true, false, "O", false},
-    {'G', Kind::kField, Field::kIsoYear, kYearDigits, '0', false, true, kLargestField, 0, "", true,
-     false, "", false},
+    {'V', Kind::kField, Field::kIsoWeek, 2, '0', false, false, 53, kNamesIsoWeek, "", true, true,
+     "O", false},
+    {'G', Kind::kField, Field::kIsoYear, kYearDigits, '0', false, true, kLargestField,
+     kNamesIsoYear, "", true, true, "", false},
     {'g', Kind::kField, Field::kIsoYearOfCentury, 2, '0', false, false, 99, 0, "", true, false, "",
      false},
-    {'a', Kind::kName, Field::kWeekdayAbbreviation, 0, '\0', false, false, 0, 0, "", true, false,
+    {'a', Kind::kName, Field::kWeekdayAbbreviation, 0, '\0', false, false, 0, kNamesWeekday, "",
+     true, true, "", true},
+    {'A', Kind::kName, Field::kWeekdayName, 0, '\0', false, false, 0, kNamesWeekday, "", true, true,
      "", true},
-    {'A', Kind::kName, Field::kWeekdayName, 0, '\0', false, false, 0, 0, "", true, false, "", true},
-    {'b', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0, 0, "", true, false, "",
+    {'b', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0, kNamesMonth, "", true,
+     true, "", true},
+    {'h', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0, kNamesMonth, "", true,
+     true, "", true},
+    {'B', Kind::kName, Field::kMonthName, 0, '\0', false, false, 0, kNamesMonth, "", true, true, "",
      true},
-    {'h', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0, 0, "", true, false, "",
-     true},
-    {'B', Kind::kName, Field::kMonthName, 0, '\0', false, false, 0, 0, "", true, false, "", true},
 }};
 
 // A signed field holds any int32_t, so that a zero-padded one reads alone
@@ -424,6 +436,19 @@ template <class Error> std::tm tmOf(const Data& d)
     return t;
 }
 
+// What locale's time_put writes for t with the conversion letter, after
+// modifier ('\0' for none).
+template <class CharT>
+std::basic_string<CharT> localized(const std::locale& locale, const std::tm& t, char letter,
+                                   char modifier)
+{
+    std::basic_ostringstream<CharT> text;
+    text.imbue(locale);
+    std::use_facet<std::time_put<CharT>>(locale).put(std::ostreambuf_iterator<CharT>(text), text,
+                                                     CharT(' '), &t, letter, modifier);
+    return text.str();
+}
+
 // Writes a layout for a date, as the walk hands it each element: in the C
 // locale, or, given one, what it localizes in that locale, through its
 // time_put. A conversion that needs a calendar date refuses any other date
@@ -482,12 +507,9 @@ private:
     // The conversion as the locale's time_put writes it.
     void putLocalized(char letter, char modifier)
     {
-        const std::tm t = tmOf<Error>(date_);
-        std::basic_ostringstream<CharT> text;
-        text.imbue(*locale_);
-        std::use_facet<std::time_put<CharT>>(*locale_).put(std::ostreambuf_iterator<CharT>(text),
-                                                           text, CharT(' '), &t, letter, modifier);
-        put(std::basic_string_view<CharT>(text.str()));
+        const std::basic_string<CharT> text =
+            localized<CharT>(*locale_, tmOf<Error>(date_), letter, modifier);
+        put(std::basic_string_view<CharT>(text));
     }
 
     const Data& date_;

@@ -11,11 +11,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <ctime>
 #include <exception>
 #include <ios>
 #include <istream>
 #include <locale>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -42,6 +45,18 @@ public:
     [[nodiscard]] bool atEnd() const
     {
         return Traits::eq_int_type(next_, Traits::eof());
+    }
+
+    // The next character, looked at, or eof.
+    [[nodiscard]] typename Traits::int_type next() const
+    {
+        return next_;
+    }
+
+    // Takes the next character, and looks at the one after it.
+    void skip()
+    {
+        advance(false);
     }
 
     // Whether the next character is c.
@@ -271,7 +286,13 @@ public:
     // together; the month by %m; the day by %d or %e.
     bool read(const CharT* format)
     {
-        return readLayout(format, true) && named_ == kNamesDate;
+        if (!readLayout(format, true)) {
+            return false;
+        }
+        // The date by its fields, or by its ISO week; a weekday besides.
+        const unsigned iso = kNamesIsoYear | kNamesIsoWeek;
+        return (named_ & kNamesDate) == kNamesDate ? (named_ & iso) == 0
+                                                   : (named_ & ~kNamesWeekday) == iso;
     }
 
     // Whether the input has ended.
@@ -295,15 +316,52 @@ public:
             constexpr std::int64_t kCentury = 100;
             year = (std::int64_t{century} * kCentury) +
                    (century < 0 && yearOfCentury != 0 ? kCentury - yearOfCentury : yearOfCentury);
-            if (year < INT32_MIN || year > INT32_MAX) {
-                return false;
-            }
         }
-        return setWhole(date, fields_[index(Field::kDay)], fields_[index(Field::kMonth)],
-                        static_cast<std::int32_t>(year));
+        CalendarDay day = {year, fields_[index(Field::kMonth)], fields_[index(Field::kDay)]};
+        if (!calendarDay(day) || day.year < INT32_MIN || day.year > INT32_MAX) {
+            return false;
+        }
+        return setWhole(date, day.day, day.month, static_cast<std::int32_t>(day.year));
     }
 
 private:
+    // The weekday read, 0 for Sunday to 6, or -1 for none; -2 for %u out of 1-7.
+    [[nodiscard]] std::int32_t weekdayRead() const
+    {
+        const std::int32_t iso = fields_[index(Field::kIsoWeekday)];
+        if (iso != kUnread) {
+            return iso >= 1 && iso <= kDaysInWeek ? iso % kDaysInWeek : kUnread - 1;
+        }
+        return fields_[index(Field::kWeekday)];
+    }
+
+    // Makes day the day that the fields read name where they name it by
+    // its ISO week or its day of the year, and checks it against a weekday
+    // read: false where they name none, or one that the weekday is not.
+    [[nodiscard]] bool calendarDay(CalendarDay& day) const
+    {
+        const std::int32_t readWeekday = weekdayRead();
+        if ((named_ & kNamesIsoWeek) != 0) {
+            const std::int64_t isoYear = fields_[index(Field::kIsoYear)];
+            const std::int32_t week = fields_[index(Field::kIsoWeek)];
+            if (week < 1 || week > isoWeeksIn(isoYear) || readWeekday < 0) {
+                return false;
+            }
+            day = isoWeekDay(isoYear, week, isoWeekday(readWeekday));
+            return true;
+        }
+        if ((named_ & kNamesDayOfYear) != 0) {
+            const std::int32_t yearDay = fields_[index(Field::kDayOfYear)];
+            if (yearDay < 1 || yearDay > daysInYear(day.year)) {
+                return false;
+            }
+            day = dayOfYearIn(day.year, yearDay);
+        }
+        return (named_ & kNamesWeekday) == 0 ||
+               (isCalendarDate(day.year, day.month, day.day) &&
+                weekday(day.year, day.month, day.day) == readWeekday);
+    }
+
     // Conversions side by side: five at most, as none names a field twice.
     static constexpr std::size_t kMostAdjacent = 5;
     using Run = std::array<const Conversion*, kMostAdjacent>;
@@ -357,8 +415,13 @@ private:
                 }
                 continue;
             }
-            const Conversion* conversion = conversionFor(*++at);
-            if (conversion == nullptr || !name(*conversion)) {
+            char modifier = '\0';
+            if ((*++at == LayoutChar('E') || *at == LayoutChar('O')) && at[1] != LayoutChar()) {
+                modifier = static_cast<char>(*at++);
+            }
+            const Conversion* conversion = conversionFor(*at);
+            if (conversion == nullptr ||
+                (modifier != '\0' && !takesModifier(*conversion, modifier)) || !name(*conversion)) {
                 return false;
             }
             bool matched = true;
@@ -366,9 +429,10 @@ private:
                 if (at[1] != LayoutChar('%') || !isFieldAt(at + 2)) {
                     // A zero-padded field alone, %Y, %m or %d, reads as the date's
                     // text reads its fields.
-                    matched = readsAsText(*conversion)
-                                  ? reader_.field(target(conversion->field), conversion->width)
-                                  : readRun({conversion}, 1, afterSpace == at - 1);
+                    matched =
+                        readsAsText(*conversion)
+                            ? reader_.field(target(conversion->field), leastDigits(*conversion))
+                            : readRun({conversion}, 1, afterSpace == at - 1);
                 } else {
                     const bool padTaken = afterSpace == at - 1;
                     Run run = {conversion};
@@ -389,6 +453,16 @@ private:
                 matched = reader_.takeSpace(ctype(), final && at[1] == LayoutChar());
             } else if (conversion->kind == Kind::kOptionalSpace) {
                 reader_.takeSpace(ctype(), final && at[1] == LayoutChar());
+            } else if (conversion->kind == Kind::kName) {
+                matched = readName(*conversion);
+            } else if (conversion->localized) {
+                // The stream's locale's layout, whose conversions name the
+                // fields again.
+                named_ &= ~conversion->names;
+                const std::basic_string<CharT> layout = localeLayout(conversion->letter, modifier);
+                localeYear_ = true;
+                matched = readLayout(layout.c_str(), final && at[1] == LayoutChar());
+                localeYear_ = false;
             } else {
                 // Named as a whole, its conversions name their fields again.
                 named_ &= ~conversion->names;
@@ -399,6 +473,126 @@ private:
             }
         }
         return true;
+    }
+
+    // The least digits of a field read alone: its width, but for a year in
+    // the stream's locale's layout, which the C library writes unpadded.
+    [[nodiscard]] int leastDigits(const Conversion& conversion) const
+    {
+        return localeYear_ && conversion.field == Field::kYear ? 1 : conversion.width;
+    }
+
+    // The names of the months (months) or the weekdays in the stream's
+    // locale: whole, then abbreviated, each count long.
+    [[nodiscard]] std::array<std::basic_string<CharT>, 2 * kMonthsInYear>
+    localeNames(bool months) const
+    {
+        std::array<std::basic_string<CharT>, 2 * kMonthsInYear> names;
+        const std::int32_t count = months ? kMonthsInYear : kDaysInWeek;
+        std::tm t = {};
+        for (std::int32_t i = 0; i < count; ++i) {
+            (months ? t.tm_mon : t.tm_wday) = i;
+            const auto at = static_cast<std::size_t>(i);
+            names[at] = localized<CharT>(stream_.getloc(), t, months ? 'B' : 'A', '\0');
+            names[at + static_cast<std::size_t>(count)] =
+                localized<CharT>(stream_.getloc(), t, months ? 'b' : 'a', '\0');
+        }
+        return names;
+    }
+
+    // Reads a month's or a weekday's name in the stream's locale, whole or
+    // abbreviated, in any case: the longest that the text spells, taken a
+    // character at a time while some name goes on with it. Fails where what
+    // was taken is no whole name.
+    bool readName(const Conversion& conversion)
+    {
+        const bool months = (conversion.names & kNamesMonth) != 0;
+        const auto names = localeNames(months);
+        const std::size_t count = months ? kMonthsInYear : kDaysInWeek;
+        const std::ctype<CharT>& folding = ctype();
+        std::uint32_t candidates = (std::uint32_t{1} << (2 * count)) - 1;
+        std::size_t length = 0;
+        std::size_t found = names.size();
+        while (candidates != 0) {
+            std::uint32_t goOn = 0;
+            for (std::size_t k = 0; k < 2 * count; ++k) {
+                if ((candidates >> k & 1U) == 0) {
+                    continue;
+                }
+                if (names[k].size() == length) {
+                    found = k;
+                } else if (!reader_.atEnd() &&
+                           folding.tolower(names[k][length]) ==
+                               folding.tolower(Traits::to_char_type(reader_.next()))) {
+                    goOn |= std::uint32_t{1} << k;
+                }
+            }
+            if (goOn == 0) {
+                break;
+            }
+            reader_.skip();
+            ++length;
+            candidates = goOn;
+            found = names.size();
+        }
+        if (found == names.size()) {
+            return false;
+        }
+        const auto value = static_cast<std::int32_t>(found % count);
+        target(months ? Field::kMonth : Field::kWeekday) = months ? value + 1 : value;
+        return true;
+    }
+
+    // The layout of the conversion letter (%x) after modifier in the
+    // stream's locale: its text for 22 November 1999, each field's digits
+    // there made their conversion.
+    [[nodiscard]] std::basic_string<CharT> localeLayout(char letter, char modifier) const
+    {
+        constexpr int kYear = 1999;
+        constexpr int kTmYear = 1900;
+        constexpr int kNovember = 10; // from January, 0
+        constexpr int kDay = 22;
+        constexpr int kMonday = 1;
+        constexpr int kYearDay = 325;
+        std::tm t = {};
+        t.tm_year = kYear - kTmYear;
+        t.tm_mon = kNovember;
+        t.tm_mday = kDay;
+        t.tm_wday = kMonday;
+        t.tm_yday = kYearDay;
+        const std::basic_string<CharT> text =
+            localized<CharT>(stream_.getloc(), t, letter, modifier);
+        struct Digits {
+            const char* digits;
+            const char* conversion;
+        };
+        constexpr std::array<Digits, 4> kFields = {
+            {{"1999", "%Y"}, {"99", "%y"}, {"11", "%m"}, {"22", "%d"}}};
+        std::basic_string<CharT> layout;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t end = i;
+            while (end < text.size() && text[end] >= CharT('0') && text[end] <= CharT('9')) {
+                ++end;
+            }
+            const std::basic_string<CharT> run = text.substr(i, end - i);
+            const Digits* field = nullptr;
+            for (const Digits& f : kFields) {
+                field = run == std::basic_string<CharT>(f.digits, f.digits + std::strlen(f.digits))
+                            ? &f
+                            : field;
+            }
+            if (field != nullptr) {
+                layout.append(field->conversion, field->conversion + 2);
+                i = end;
+            } else if (end > i) {
+                layout.append(run);
+                i = end;
+            } else {
+                layout.append(text[i] == CharT('%') ? 2 : 1, text[i]);
+                ++i;
+            }
+        }
+        return layout;
     }
 
     // Notes the fields that the conversion names: false for one that names
@@ -578,9 +772,21 @@ private:
     Reader<CharT, Traits> reader_;
     const std::ios_base& stream_;
     const std::ctype<CharT>* ctype_ = nullptr;
+    // Whether a layout of the stream's locale is being read.
+    bool localeYear_ = false;
     unsigned named_ = 0;
+    // What a weekday field holds until one is read.
+    static constexpr std::int32_t kUnread = -1;
+
+    static constexpr std::array<std::int32_t, index(Field::kIsoYearOfCentury) + 1> kNoneRead = [] {
+        std::array<std::int32_t, index(Field::kIsoYearOfCentury) + 1> fields = {};
+        fields[index(Field::kWeekday)] = kUnread;
+        fields[index(Field::kIsoWeekday)] = kUnread;
+        return fields;
+    }();
+
     // The fields read, by Field.
-    std::array<std::int32_t, index(Field::kYearOfCentury) + 1> fields_ = {};
+    std::array<std::int32_t, index(Field::kIsoYearOfCentury) + 1> fields_ = kNoneRead;
 };
 
 // from_stream for a T (see from_stream below): as readDate reads, in one

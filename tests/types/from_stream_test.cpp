@@ -215,6 +215,56 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%H %F", "1 2026-12-25", std::nullopt, "1 2026-12-25"},
         Case{"%F%", "2026-12-25%", std::nullopt, "%"}));
 
+const Data kSolstice(22, 12, 2026); // a Tuesday, day 356, ISO 2026-W52-2
+
+// The calendar's conversions in the C locale: names whole or abbreviated
+// in any case, weekdays checked against the date, the day of the year with
+// its year, and ISO 8601's week dates.
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, DateFromStreamFormats,
+    testing::Values(
+        Case{"%A, %d %B %Y", "Tuesday, 22 December 2026", kSolstice, ""},
+        Case{"%a %b %d %Y", "tUE dec 22 2026", kSolstice, ""},
+        Case{"%d %B %Y", "22 Dec 2026", kSolstice, ""},
+        Case{"%d %b %Y", "22 December 2026", kSolstice, ""},
+        Case{"%d %h %Y", "22 DECEMBER 2026x", kSolstice, "x"},
+        Case{"%B%d%Y", "May222026", Data(22, 5, 2026), ""},
+        Case{"%e %b %Y", " 5 Jan 2026", Data(5, 1, 2026), ""},
+        // A name's beginning is no name, nor is one named twice.
+        Case{"%d %B %Y", "22 Decem 2026", std::nullopt, " 2026"},
+        Case{"%b %Y", "Ma 2026", std::nullopt, " 2026"},
+        Case{"%d %m %B %Y", "22 12 December 2026", std::nullopt, "December 2026"},
+        // Weekdays, which must be the date's.
+        Case{"%A %F", "Monday 2026-12-22", std::nullopt, ""},
+        Case{"%u %F", "2 2026-12-22", kSolstice, ""},
+        Case{"%u %F", "7 2026-12-22", std::nullopt, ""},
+        Case{"%u %F", "0 2026-12-22", std::nullopt, ""},
+        Case{"%u %F", "8 2026-12-22", std::nullopt, " 2026-12-22"},
+        Case{"%w %F", "2 2026-12-22", kSolstice, ""},
+        Case{"%w %F", "0 2026-12-27", Data(27, 12, 2026), ""},
+        Case{"%F %a", "2026-02-30 Mon", std::nullopt, ""},
+        Case{"%F %a %u", "2026-12-22 Tue 2", std::nullopt, "2"},
+        // The day of the year.
+        Case{"%Y-%j", "2026-356", kSolstice, ""}, Case{"%Y-%j", "2024-366", Data(31, 12, 2024), ""},
+        Case{"%Y-%j", "2026-366", std::nullopt, ""}, Case{"%Y-%j", "2026-000", std::nullopt, ""},
+        Case{"%Y-%j", "2026-1x", std::nullopt, "x"},
+        Case{"%m %j %Y", "12 356 2026", std::nullopt, "356 2026"},
+        // ISO 8601's week dates, whose weeks may start in the year before
+        // and end in the year after.
+        Case{"%G-W%V-%u", "2026-W52-2", kSolstice, ""},
+        Case{"%G-W%V-%u", "2026-W53-5", Data(1, 1, 2027), ""},
+        Case{"%G-W%V-%u", "2025-W01-1", Data(30, 12, 2024), ""},
+        Case{"%G-W%V-%a", "2026-W52-Tue", kSolstice, ""},
+        Case{"%G-W%V-%u", "2025-W53-1", std::nullopt, ""},
+        Case{"%G-W%V-%u", "2026-W00-1", std::nullopt, ""},
+        Case{"%G-W%V", "2026-W52", std::nullopt, ""},
+        Case{"%Y %G-W%V-%u", "2026 2026-W52-2", std::nullopt, ""},
+        // %D and %x are %m/%d/%y in the C locale, which name no century.
+        Case{"%D", "12/22/26", std::nullopt, ""}, Case{"%C %D", "20 12/22/26", kSolstice, ""},
+        Case{"%C %x", "20 12/22/26", kSolstice, ""}, Case{"%C %Ex", "20 12/22/26", kSolstice, ""},
+        Case{"%Od.%Om.%EY", "22.12.2026", kSolstice, ""},
+        Case{"%Ed.%m.%Y", "22.12.2026", std::nullopt, "22.12.2026"}));
+
 // A Sprawdka takes what its setters take whole, and refuses the rest after
 // reading it, whatever it held.
 TEST(SprawdkaFromStream, TakesOnlyWhatItsSettersTake)

@@ -16,13 +16,16 @@
 #include <cstdint>
 #include <ctime>
 #include <locale>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "Data.h"
+#include "DataText.h"
 #include "format_helpers.h"
 #include "test_helpers.h"
 
@@ -115,6 +118,72 @@ TEST(LocaleFormat, WritesAsStrftimeInTheSameLocale)
     }
     std::setlocale(LC_TIME, "C");
 #undef DATA_TEST_LOCALIZED
+}
+
+// What from_stream reads from text with format on a stream imbued with
+// locale, or nothing.
+template <class CharT>
+std::optional<Data> readIn(const std::locale& locale, const std::basic_string<CharT>& format,
+                           const std::basic_string<CharT>& text)
+{
+    std::basic_istringstream<CharT> in(text);
+    in.imbue(locale);
+    Data d(15, 6, 2000);
+    if (!from_stream(in, format.c_str(), d) || in.peek() != std::char_traits<CharT>::eof()) {
+        return std::nullopt;
+    }
+    return d;
+}
+
+// from_stream reads names and the date's layout in the stream's locale.
+TEST(LocaleFromStream, ReadsTheLocalesNamesAndDate)
+{
+    const std::locale pl("pl_PL.UTF-8");
+    const std::locale de("de_DE.UTF-8");
+    const Data d(22, 12, 2026);
+    EXPECT_EQ(readIn<char>(pl, "%A, %d %B %Y", "wtorek, 22 grudnia 2026"), d);
+    EXPECT_EQ(readIn<char>(pl, "%a %d %b %Y", "WTO 22 gru 2026"), d);
+    EXPECT_EQ(readIn<char>(pl, "%x", "22.12.2026"), d);
+    EXPECT_EQ(readIn<char>(de, "%A, %d. %B %Y", "Dienstag, 22. Dezember 2026"), d);
+    EXPECT_EQ(readIn<char>(de, "%x", "22.12.2026"), d);
+    EXPECT_EQ(readIn<wchar_t>(pl, L"%A %d %B %Y", L"ŚRODA 23 grudnia 2026"), Data(23, 12, 2026));
+    EXPECT_EQ(readIn<char>(pl, "%A, %d %B %Y", "Tuesday, 22 December 2026"), std::nullopt);
+    EXPECT_EQ(readIn<char>(pl, "%x", "12/22/26"), std::nullopt);
+}
+
+// Whatever the formatter writes with L for a calendar date, with a format
+// that names the date, from_stream reads back in the same locale, on char
+// and wchar_t streams.
+TEST(LocaleFromStream, ReadsBackWhatTheFormatterWrites)
+{
+    std::mt19937 random(20270107); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
+    std::uniform_int_distribution<std::int32_t> years(1, 9999);
+    std::uniform_int_distribution<std::int32_t> months(1, 12);
+    std::uniform_int_distribution<std::int32_t> days(1, 28);
+    constexpr std::array<std::string_view, 7> kFormats = {
+        "%A, %d %B %Y", "%a %d %b %Y", "%d %h %Y %u", "%G-W%V-%u", "%Y-%j %a", "%x", "%Ex"};
+    for (const char* name : kLocales) {
+        const std::locale locale(name);
+        for (const std::string_view layout : kFormats) {
+            // The C locale's %x has two digits of the year, and names no
+            // century; pl_PL's and de_DE's have the whole year.
+            const bool century =
+                layout.find('x') != std::string_view::npos && std::string_view(name) == "C";
+            const std::string format = (century ? "%C " : "") + std::string(layout);
+            const std::wstring wideFormat(format.begin(), format.end());
+            const std::string options = "{:L" + format + "}";
+            const std::wstring wideOptions(options.begin(), options.end());
+            for (int i = 0; i < 200; ++i) {
+                const Data d(days(random), months(random), years(random));
+                SCOPED_TRACE(testing::Message() << name << ", " << layout << ", " << d);
+                const std::string text = vformattedIn(locale, std::string_view(options), d);
+                const std::wstring wideText =
+                    vformattedIn(locale, std::wstring_view(wideOptions), d);
+                EXPECT_EQ(readIn(locale, format, text), d) << text;
+                EXPECT_EQ(readIn(locale, wideFormat, wideText), d);
+            }
+        }
+    }
 }
 
 } // namespace
