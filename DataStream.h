@@ -482,12 +482,16 @@ private:
         return localeYear_ && conversion.field == Field::kYear ? 1 : conversion.width;
     }
 
+    // The most names that readName chooses among: each month's whole and
+    // abbreviated.
+    static constexpr std::size_t kMostNames = std::size_t{2} * kMonthsInYear;
+    using Names = std::array<std::basic_string<CharT>, kMostNames>;
+
     // The names of the months (months) or the weekdays in the stream's
     // locale: whole, then abbreviated, each count long.
-    [[nodiscard]] std::array<std::basic_string<CharT>, 2 * kMonthsInYear>
-    localeNames(bool months) const
+    [[nodiscard]] Names localeNames(bool months) const
     {
-        std::array<std::basic_string<CharT>, 2 * kMonthsInYear> names;
+        Names names;
         const std::int32_t count = months ? kMonthsInYear : kDaysInWeek;
         std::tm t = {};
         for (std::int32_t i = 0; i < count; ++i) {
