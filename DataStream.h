@@ -337,7 +337,8 @@ private:
 
     // Makes day the day that the fields read name where they name it by
     // its ISO week or its day of the year, and checks it against a weekday
-    // read: false where they name none, or one that the weekday is not.
+    // read: false where they name none, or one that the weekday is not, or,
+    // read with a conversion that needs one, no calendar date.
     [[nodiscard]] bool calendarDay(CalendarDay& day) const
     {
         const std::int32_t readWeekday = weekdayRead();
@@ -357,9 +358,9 @@ private:
             }
             day = dayOfYearIn(day.year, yearDay);
         }
-        return (named_ & kNamesWeekday) == 0 ||
-               (isCalendarDate(day.year, day.month, day.day) &&
-                weekday(day.year, day.month, day.day) == readWeekday);
+        return !calendar_ || (isCalendarDate(day.year, day.month, day.day) &&
+                              ((named_ & kNamesWeekday) == 0 ||
+                               weekday(day.year, day.month, day.day) == readWeekday));
     }
 
     // Conversions side by side: five at most, as none names a field twice.
@@ -607,6 +608,7 @@ private:
             return false;
         }
         named_ |= conversion.names;
+        calendar_ = calendar_ || conversion.calendar;
         return true;
     }
 
@@ -778,6 +780,8 @@ private:
     const std::ctype<CharT>* ctype_ = nullptr;
     // Whether a layout of the stream's locale is being read.
     bool localeYear_ = false;
+    // Whether a conversion read needs a calendar date, as it does written.
+    bool calendar_ = false;
     unsigned named_ = 0;
     // What a weekday field holds until one is read.
     static constexpr std::int32_t kUnread = -1;

@@ -9,11 +9,15 @@
 //   is as it was.
 // - Taken, the text read is what the formatter writes for the date read
 //   with that format, but for white space, which the format's spaces take
-//   in any amount.
-// - Where the format names each field once, its fields stand apart (no
-//   field or digit right after one) and no white space follows white space,
-//   the formatter's text for the input's date reads back whole as that date.
+//   in any amount, and for a name's case and length: a month's or a
+//   weekday's may be whole or abbreviated.
+// - Where the format names the date once, by its fields or by its ISO
+//   week, its fields stand apart (no field or digit right after one), no
+//   name stands before a letter and no white space follows white space, the
+//   formatter's text for the input's date reads back whole as that date:
+//   made a calendar date where the format has a conversion that needs one.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -78,25 +82,56 @@ std::string withoutSpace(const std::string& text)
     return kept;
 }
 
+// The text in lower case, each month's and weekday's whole name made its
+// abbreviation: two texts that differ only in their names' case and
+// length are the same.
+std::string withShortNames(const std::string& text)
+{
+    constexpr std::array<std::string_view, 19> kWhole = {
+        "january",   "february", "march",    "april",    "june",   "july",   "august",
+        "september", "october",  "november", "december", "sunday", "monday", "tuesday",
+        "wednesday", "thursday", "friday",   "saturday", "may"};
+    std::string lower;
+    for (const char c : text) {
+        lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    for (const std::string_view whole : kWhole) {
+        for (std::size_t at = lower.find(whole); at != std::string::npos;
+             at = lower.find(whole, at + 3)) {
+            lower.replace(at, whole.size(), whole.substr(0, 3));
+        }
+    }
+    return lower;
+}
+
 bool isSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 // What an element of a format is, as far as reading back goes: a field
-// (a conversion that ends in digits), white space, other text, or a
-// conversion that a date has not.
-enum class Element { kField, kSpace, kOther, kUnknown };
+// (a conversion that ends in digits), a name, white space, other text, or a
+// conversion that from_stream does not read.
+enum class Element { kField, kName, kSpace, kOther, kUnknown };
 
 Element elementOf(char letter)
 {
-    if (std::string_view("YmdeyCF").find(letter) != std::string_view::npos) {
+    if (std::string_view("YmdeyCFjuwVGDx").find(letter) != std::string_view::npos) {
         return Element::kField;
+    }
+    if (std::string_view("aAbBh").find(letter) != std::string_view::npos) {
+        return Element::kName;
     }
     if (letter == 'n' || letter == 't') {
         return Element::kSpace;
     }
     return letter == '%' ? Element::kOther : Element::kUnknown;
+}
+
+// Whether the conversion of letter needs a calendar date.
+bool needsCalendar(char letter)
+{
+    return std::string_view("aAbBhjuwVG").find(letter) != std::string_view::npos;
 }
 
 // How many times a format names each part of the date.
@@ -106,22 +141,37 @@ struct Names {
     int yearOfCentury = 0;
     int month = 0;
     int day = 0;
+    int weekday = 0;
+    int isoYear = 0;
+    int isoWeek = 0;
 
     void add(char letter)
     {
-        year += letter == 'Y' || letter == 'F' ? 1 : 0;
-        century += letter == 'C' ? 1 : 0;
-        yearOfCentury += letter == 'y' ? 1 : 0;
-        month += letter == 'm' || letter == 'F' ? 1 : 0;
-        day += letter == 'd' || letter == 'e' || letter == 'F' ? 1 : 0;
+        const auto in = [letter](std::string_view letters) {
+            return letters.find(letter) != std::string_view::npos ? 1 : 0;
+        };
+        year += in("YF");
+        century += in("C");
+        yearOfCentury += in("yDx");
+        month += in("mFDxjbBh");
+        day += in("deFDxj");
+        weekday += in("aAuw");
+        isoYear += in("G");
+        isoWeek += in("V");
     }
 
-    // Each field once: the year by %Y, or by %C and %y together.
+    // The date once: each field, the year by %Y or by %C and %y together,
+    // and a weekday besides, at most; or the ISO week's year, week and
+    // weekday, and nothing else.
     [[nodiscard]] bool onceEach() const
     {
         const bool oneYear = (year == 1 && century == 0 && yearOfCentury == 0) ||
                              (year == 0 && century == 1 && yearOfCentury == 1);
-        return oneYear && month == 1 && day == 1;
+        const bool fields =
+            oneYear && month == 1 && day == 1 && weekday <= 1 && isoYear == 0 && isoWeek == 0;
+        const bool isoWeekDate = isoYear == 1 && isoWeek == 1 && weekday == 1 && year == 0 &&
+                                 century == 0 && yearOfCentury == 0 && month == 0 && day == 0;
+        return fields || isoWeekDate;
     }
 };
 
@@ -142,14 +192,42 @@ bool readsBack(const std::string& format)
             names.add(format[i]);
         }
         const bool digit = c >= '0' && c <= '9';
+        const bool letter =
+            element == Element::kOther && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
         if (element == Element::kUnknown ||
             (before == Element::kField && (element == Element::kField || digit)) ||
+            (before == Element::kName && (element == Element::kName || letter)) ||
             (before == Element::kSpace && element == Element::kSpace)) {
             return false;
         }
         before = element;
     }
     return names.onceEach();
+}
+
+// d, or, where the format has a conversion that needs a calendar date, one
+// made of it: month 1-12, a day of it, and a year whose ISO week's year an
+// int32_t holds.
+Data calendarDateFor(const Data& d, const std::string& format)
+{
+    bool calendar = false;
+    for (std::size_t i = 0; i + 1 < format.size(); ++i) {
+        if (format[i] == '%') {
+            calendar = calendar || needsCalendar(format[++i]);
+        }
+    }
+    if (!calendar) {
+        return d;
+    }
+    Data fields = d;
+    const auto within = [](std::int32_t value, std::int64_t count) {
+        const std::int64_t rest = std::int64_t{value} % count;
+        return static_cast<std::int32_t>(rest < 0 ? rest + count : rest) + 1;
+    };
+    const std::int32_t month = within(fields.podajMiesiac(), 12);
+    const std::int32_t year = fields.podajRok() / 2;
+    const std::int32_t day = within(fields.podajDzien(), data_detail::daysInMonth(year, month));
+    return Data(day, month, year);
 }
 
 std::int32_t int32At(const std::uint8_t* bytes)
@@ -178,15 +256,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     require(wide.taken == read.taken && wide.consumed == read.consumed);
     require(!read.taken || wide.date == read.date);
     if (read.taken) {
-        require(withoutSpace(text.substr(0, read.consumed)) ==
-                withoutSpace(written(read.date, format)));
+        require(withShortNames(withoutSpace(text.substr(0, read.consumed))) ==
+                withShortNames(withoutSpace(written(read.date, format))));
     }
 
     if (readsBack(format)) {
-        const std::string dateText = written(date, format);
+        const Data calendarDate = calendarDateFor(date, format);
+        const std::string dateText = written(calendarDate, format);
         for (const Outcome& back :
              {readWith<char>(format, dateText), readWith<wchar_t>(format, dateText)}) {
-            require(back.taken && back.date == date && back.consumed == dateText.size());
+            require(back.taken && back.date == calendarDate && back.consumed == dateText.size());
         }
     }
     return 0;

@@ -243,6 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%w %F", "2 2026-12-22", kSolstice, ""},
         Case{"%w %F", "0 2026-12-27", Data(27, 12, 2026), ""},
         Case{"%F %a", "2026-02-30 Mon", std::nullopt, ""},
+        // Read with a name, a date is a calendar date.
+        Case{"%d %b %Y", "30 Feb 2026", std::nullopt, ""},
+        Case{"%d %m %Y", "30 02 2026", Data(30, 2, 2026), ""},
         Case{"%F %a %u", "2026-12-22 Tue 2", std::nullopt, "2"},
         // The day of the year.
         Case{"%Y-%j", "2026-356", kSolstice, ""}, Case{"%Y-%j", "2024-366", Data(31, 12, 2024), ""},
