@@ -33,7 +33,8 @@ namespace {
 
 using data_fuzz::require;
 
-// The date that every input formats, and what each conversion writes of it.
+// The date that every input formats, a Monday in ISO week 2, and what each
+// conversion writes of it.
 const Data kDate(5, 1, 2026);
 constexpr std::string_view kDateText = "2026-01-05";
 // The value of a width argument.
@@ -65,9 +66,42 @@ std::string_view conversionText(char letter)
         return "\t";
     case '%':
         return "%";
+    case 'a':
+        return "Mon";
+    case 'A':
+        return "Monday";
+    case 'b':
+    case 'h':
+        return "Jan";
+    case 'B':
+        return "January";
+    case 'j':
+        return "005";
+    case 'u':
+    case 'w':
+        return "1";
+    case 'U':
+    case 'W':
+        return "01";
+    case 'V':
+        return "02";
+    case 'G':
+        return "2026";
+    case 'g':
+        return "26";
+    case 'D':
+    case 'x':
+        return "01/05/26";
     default:
         return {};
     }
+}
+
+// Whether the conversion of letter takes modifier, E or O, after its '%'.
+bool takes(char modifier, char letter)
+{
+    const std::string_view letters = modifier == 'E' ? "CxyY" : "deImMSuUVwWy";
+    return letters.find(letter) != std::string_view::npos && !conversionText(letter).empty();
 }
 
 // The bytes of the UTF-8 character at the start of text, decoded and
@@ -209,7 +243,16 @@ bool layoutText(std::string_view layout, std::string& text)
             text += layout[i];
             continue;
         }
-        if (++i == layout.size() || conversionText(layout[i]).empty()) {
+        if (++i == layout.size()) {
+            return false;
+        }
+        // A modifier, and the letter after it, which must take it.
+        if ((layout[i] == 'E' || layout[i] == 'O') &&
+            (i + 1 == layout.size() || !takes(layout[i], layout[i + 1]))) {
+            return false;
+        }
+        i += layout[i] == 'E' || layout[i] == 'O' ? 1 : 0;
+        if (conversionText(layout[i]).empty()) {
             return false;
         }
         text += conversionText(layout[i]);
