@@ -77,6 +77,11 @@ enum : unsigned {
     kNamesWeekday = 32U,
     kNamesIsoWeek = 64U,
     kNamesIsoYear = 128U,
+    kNamesIsoWeekday = 256U, // %u's weekday, 1 for Monday to 7
+    kNamesMonthName = 512U,  // the month by its name
+    // What only conversions that need a calendar date name.
+    kNamesCalendar =
+        kNamesDayOfYear | kNamesWeekday | kNamesIsoWeek | kNamesIsoYear | kNamesMonthName,
     kNamesIsoDate = kNamesIsoYear | kNamesIsoWeek | kNamesWeekday,
 };
 
@@ -108,13 +113,27 @@ struct Conversion {
     // Whether, given L, the locale writes it, as it writes any conversion
     // with a modifier.
     bool localized;
+    // Of the columns above: a signed field, zero-padded, its sign outside
+    // its width, which reads alone as a field of the date's text does.
+    bool readsAsText = false;
 };
+
+// The rows with readsAsText made of their other columns.
+template <std::size_t N>
+constexpr std::array<Conversion, N> withReadsAsText(std::array<Conversion, N> rows) noexcept
+{
+    for (Conversion& row : rows) {
+        row.readsAsText =
+            row.kind == Kind::kField && row.pad == '0' && !row.signInWidth && row.isSigned;
+    }
+    return rows;
+}
 
 // The conversions of a date's layout, each what it writes; from_stream reads
 // those that it reads as they are written. A field that no calendar has is
 // written by the same rules: %Y of -5 is -0005, %e of -5 is -5. Names are
 // the C locale's; %D and %x are the C locale's date.
-inline constexpr std::array<Conversion, 25> kConversions = {{
+inline constexpr std::array<Conversion, 25> kConversions = withReadsAsText<25>({{
     {'Y', Kind::kField, Field::kYear, kYearDigits, '0', false, true, kLargestField, kNamesYear, "",
      false, true, "E", false},
     {'m', Kind::kField, Field::kMonth, kMonthDigits, '0', false, true, kLargestField, kNamesMonth,
@@ -141,8 +160,8 @@ inline constexpr std::array<Conversion, 25> kConversions = {{
      kNamesMonth | kNamesDay | kNamesYearOfCentury, "%m/%d/%y", false, true, "E", true},
     {'j', Kind::kField, Field::kDayOfYear, 3, '0', false, false, 366,
      kNamesMonth | kNamesDay | kNamesDayOfYear, "", true, true, "", false},
-    {'u', Kind::kField, Field::kIsoWeekday, 1, '0', false, false, 7, kNamesWeekday, "", true, true,
-     "O", false},
+    {'u', Kind::kField, Field::kIsoWeekday, 1, '0', false, false, 7,
+     kNamesWeekday | kNamesIsoWeekday, "", true, true, "O", false},
     {'w', Kind::kField, Field::kWeekday, 1, '0', false, false, 6, kNamesWeekday, "", true, true,
      "O", false},
     {'U', Kind::kField, Field::kSundayWeek, 2, '0', false, false, 53, 0, "", true, false, "O",
@@ -159,13 +178,13 @@ inline constexpr std::array<Conversion, 25> kConversions = {{
      true, true, "", true},
     {'A', Kind::kName, Field::kWeekdayName, 0, '\0', false, false, 0, kNamesWeekday, "", true, true,
      "", true},
-    {'b', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0, kNamesMonth, "", true,
-     true, "", true},
-    {'h', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0, kNamesMonth, "", true,
-     true, "", true},
-    {'B', Kind::kName, Field::kMonthName, 0, '\0', false, false, 0, kNamesMonth, "", true, true, "",
-     true},
-}};
+    {'b', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0,
+     kNamesMonth | kNamesMonthName, "", true, true, "", true},
+    {'h', Kind::kName, Field::kMonthAbbreviation, 0, '\0', false, false, 0,
+     kNamesMonth | kNamesMonthName, "", true, true, "", true},
+    {'B', Kind::kName, Field::kMonthName, 0, '\0', false, false, 0, kNamesMonth | kNamesMonthName,
+     "", true, true, "", true},
+}});
 
 // A signed field holds any int32_t, so that a zero-padded one reads alone
 // as a field of the date's text does.
@@ -181,6 +200,21 @@ static_assert(
         return true;
     }(),
     "a signed field's range is int32_t's");
+
+// The reader knows a conversion that needs a calendar date by what it names.
+static_assert(
+    [] {
+        // std::all_of is constexpr from C++20 only.
+        for (const Conversion& conversion : kConversions) { // NOLINT(readability-use-anyofallof)
+            // cppcheck-suppress useStlAlgorithm
+            if (conversion.read &&
+                conversion.calendar != ((conversion.names & kNamesCalendar) != 0)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "what a conversion that reads a calendar date names is among kNamesCalendar");
 
 // The code units of ASCII, which every conversion's letter is among.
 inline constexpr std::size_t kAsciiSize = 128;

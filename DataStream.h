@@ -28,6 +28,16 @@
 #include "DataLayout.h"
 #include "Sprawdka.h"
 
+/// \cond DETAIL
+// Keeps a function out of its callers' code, where it would only weigh on
+// their common path; undefined at the end of this header.
+#if defined(_MSC_VER)
+#define DATA_DETAIL_NOINLINE __declspec(noinline)
+#else
+#define DATA_DETAIL_NOINLINE __attribute__((noinline))
+#endif
+/// \endcond
+
 namespace data_detail {
 
 // The characters of a stream buffer, one at a time, as an extractor takes
@@ -289,10 +299,11 @@ public:
         if (!readLayout(format, true)) {
             return false;
         }
-        // The date by its fields, or by its ISO week; a weekday besides.
+        // The date by its fields, and a weekday besides; or by its ISO week.
         const unsigned iso = kNamesIsoYear | kNamesIsoWeek;
-        return (named_ & kNamesDate) == kNamesDate ? (named_ & iso) == 0
-                                                   : (named_ & ~kNamesWeekday) == iso;
+        return (named_ & kNamesDate) == kNamesDate
+                   ? (named_ & iso) == 0
+                   : (named_ & (kNamesDate | kNamesIsoDate)) == kNamesIsoDate;
     }
 
     // Whether the input has ended.
@@ -316,7 +327,23 @@ public:
             constexpr std::int64_t kCentury = 100;
             year = (std::int64_t{century} * kCentury) +
                    (century < 0 && yearOfCentury != 0 ? kCentury - yearOfCentury : yearOfCentury);
+            if (year < INT32_MIN || year > INT32_MAX) {
+                return false;
+            }
         }
+        if ((named_ & kNamesCalendar) != 0) {
+            return storeCalendarDay(date, year);
+        }
+        return setWhole(date, fields_[index(Field::kDay)], fields_[index(Field::kMonth)],
+                        static_cast<std::int32_t>(year));
+    }
+
+private:
+    // store for a day named by its ISO week or its day of the year, or read
+    // with a conversion that needs a calendar date: a call of its own, out
+    // of the common path.
+    template <class T> DATA_DETAIL_NOINLINE bool storeCalendarDay(T& date, std::int64_t year) const
+    {
         CalendarDay day = {year, fields_[index(Field::kMonth)], fields_[index(Field::kDay)]};
         if (!calendarDay(day) || day.year < INT32_MIN || day.year > INT32_MAX) {
             return false;
@@ -324,13 +351,12 @@ public:
         return setWhole(date, day.day, day.month, static_cast<std::int32_t>(day.year));
     }
 
-private:
-    // The weekday read, 0 for Sunday to 6, or -1 for none; -2 for %u out of 1-7.
+    // The weekday read, 0 for Sunday to 6, or -1 for %u out of 1-7.
     [[nodiscard]] std::int32_t weekdayRead() const
     {
         const std::int32_t iso = fields_[index(Field::kIsoWeekday)];
-        if (iso != kUnread) {
-            return iso >= 1 && iso <= kDaysInWeek ? iso % kDaysInWeek : kUnread - 1;
+        if ((named_ & kNamesIsoWeekday) != 0) {
+            return iso >= 1 && iso <= kDaysInWeek ? iso % kDaysInWeek : -1;
         }
         return fields_[index(Field::kWeekday)];
     }
@@ -358,9 +384,9 @@ private:
             }
             day = dayOfYearIn(day.year, yearDay);
         }
-        return !calendar_ || (isCalendarDate(day.year, day.month, day.day) &&
-                              ((named_ & kNamesWeekday) == 0 ||
-                               weekday(day.year, day.month, day.day) == readWeekday));
+        return isCalendarDate(day.year, day.month, day.day) &&
+               ((named_ & kNamesWeekday) == 0 ||
+                weekday(day.year, day.month, day.day) == readWeekday);
     }
 
     // Conversions side by side: five at most, as none names a field twice.
@@ -398,7 +424,7 @@ private:
     // change with the bench presets.
     template <class LayoutChar>
     // NOLINTNEXTLINE(readability-function-cognitive-complexity)
-    bool readLayout(const LayoutChar* at, bool final)
+    bool readLayout(const LayoutChar* at, bool final, int yearDigits = kYearDigits)
     {
         // Where the white space that the layout's spaces last took ends in
         // the layout: it may have been the padding of a conversion there.
@@ -416,13 +442,13 @@ private:
                 }
                 continue;
             }
+            const Conversion* conversion = conversionFor(*++at);
             char modifier = '\0';
-            if ((*++at == LayoutChar('E') || *at == LayoutChar('O')) && at[1] != LayoutChar()) {
-                modifier = static_cast<char>(*at++);
+            if (conversion == nullptr) {
+                // E and O are no conversions: a modifier, or nothing.
+                conversion = modifiedAt(at, modifier);
             }
-            const Conversion* conversion = conversionFor(*at);
-            if (conversion == nullptr ||
-                (modifier != '\0' && !takesModifier(*conversion, modifier)) || !name(*conversion)) {
+            if (conversion == nullptr || !name(*conversion)) {
                 return false;
             }
             bool matched = true;
@@ -431,8 +457,10 @@ private:
                     // A zero-padded field alone, %Y, %m or %d, reads as the date's
                     // text reads its fields.
                     matched =
-                        readsAsText(*conversion)
-                            ? reader_.field(target(conversion->field), leastDigits(*conversion))
+                        conversion->readsAsText
+                            ? reader_.field(target(conversion->field),
+                                            conversion->field == Field::kYear ? yearDigits
+                                                                              : conversion->width)
                             : readRun({conversion}, 1, afterSpace == at - 1);
                 } else {
                     const bool padTaken = afterSpace == at - 1;
@@ -454,20 +482,12 @@ private:
                 matched = reader_.takeSpace(ctype(), final && at[1] == LayoutChar());
             } else if (conversion->kind == Kind::kOptionalSpace) {
                 reader_.takeSpace(ctype(), final && at[1] == LayoutChar());
-            } else if (conversion->kind == Kind::kName) {
-                matched = readName(*conversion);
-            } else if (conversion->localized) {
-                // The stream's locale's layout, whose conversions name the
-                // fields again.
-                named_ &= ~conversion->names;
-                const std::basic_string<CharT> layout = localeLayout(conversion->letter, modifier);
-                localeYear_ = true;
-                matched = readLayout(layout.c_str(), final && at[1] == LayoutChar());
-                localeYear_ = false;
+            } else if (conversion->kind == Kind::kName || conversion->localized) {
+                matched = readLocalized(*conversion, modifier, final && at[1] == LayoutChar());
             } else {
                 // Named as a whole, its conversions name their fields again.
                 named_ &= ~conversion->names;
-                matched = readLayout(conversion->text, final && at[1] == LayoutChar());
+                matched = readLayout(conversion->text, final && at[1] == LayoutChar(), yearDigits);
             }
             if (!matched) {
                 return false;
@@ -476,11 +496,32 @@ private:
         return true;
     }
 
-    // The least digits of a field read alone: its width, but for a year in
-    // the stream's locale's layout, which the C library writes unpadded.
-    [[nodiscard]] int leastDigits(const Conversion& conversion) const
+    // The conversion after the modifier at at, E or O, which it must take,
+    // with at moved to its letter and modifier set; or nullptr.
+    template <class LayoutChar>
+    static const Conversion* modifiedAt(const LayoutChar*& at, char& modifier)
     {
-        return localeYear_ && conversion.field == Field::kYear ? 1 : conversion.width;
+        if ((*at != LayoutChar('E') && *at != LayoutChar('O')) || at[1] == LayoutChar()) {
+            return nullptr;
+        }
+        modifier = static_cast<char>(*at);
+        const Conversion* conversion = conversionFor(*++at);
+        return conversion != nullptr && takesModifier(*conversion, modifier) ? conversion : nullptr;
+    }
+
+    // Reads what the stream's locale writes for the conversion: a name, or
+    // its layout (%x), whose conversions name the fields again. A call of
+    // its own, so that the names and the layout's text stay out of the
+    // frame of every read.
+    DATA_DETAIL_NOINLINE bool readLocalized(const Conversion& conversion, char modifier, bool final)
+    {
+        if (conversion.kind == Kind::kName) {
+            return readName(conversion);
+        }
+        named_ &= ~conversion.names;
+        const std::basic_string<CharT> layout = localeLayout(conversion.letter, modifier);
+        // The C library writes the year unpadded.
+        return readLayout(layout.c_str(), final, 1);
     }
 
     // The most names that readName chooses among: each month's whole and
@@ -608,7 +649,6 @@ private:
             return false;
         }
         named_ |= conversion.names;
-        calendar_ = calendar_ || conversion.calendar;
         return true;
     }
 
@@ -619,12 +659,6 @@ private:
             ctype_ = &std::use_facet<std::ctype<CharT>>(stream_.getloc());
         }
         return *ctype_;
-    }
-
-    // Whether the conversion reads alone as a field of the date's text does.
-    static bool readsAsText(const Conversion& conversion)
-    {
-        return conversion.pad == '0' && !conversion.signInWidth && conversion.isSigned;
     }
 
     // 10 to the power of digits.
@@ -778,23 +812,9 @@ private:
     Reader<CharT, Traits> reader_;
     const std::ios_base& stream_;
     const std::ctype<CharT>* ctype_ = nullptr;
-    // Whether a layout of the stream's locale is being read.
-    bool localeYear_ = false;
-    // Whether a conversion read needs a calendar date, as it does written.
-    bool calendar_ = false;
     unsigned named_ = 0;
-    // What a weekday field holds until one is read.
-    static constexpr std::int32_t kUnread = -1;
-
-    static constexpr std::array<std::int32_t, index(Field::kIsoYearOfCentury) + 1> kNoneRead = [] {
-        std::array<std::int32_t, index(Field::kIsoYearOfCentury) + 1> fields = {};
-        fields[index(Field::kWeekday)] = kUnread;
-        fields[index(Field::kIsoWeekday)] = kUnread;
-        return fields;
-    }();
-
     // The fields read, by Field.
-    std::array<std::int32_t, index(Field::kIsoYearOfCentury) + 1> fields_ = kNoneRead;
+    std::array<std::int32_t, index(Field::kIsoYear) + 1> fields_ = {};
 };
 
 // from_stream for a T (see from_stream below): as readDate reads, in one
@@ -907,5 +927,7 @@ std::basic_istream<CharT, Traits>& from_stream(std::basic_istream<CharT, Traits>
 {
     return data_detail::readFormatted(in, format, s);
 }
+
+#undef DATA_DETAIL_NOINLINE
 
 #endif // DATA_DATASTREAM_H

@@ -251,7 +251,9 @@ bool layoutText(std::string_view layout, std::string& text)
             (i + 1 == layout.size() || !takes(layout[i], layout[i + 1]))) {
             return false;
         }
-        i += layout[i] == 'E' || layout[i] == 'O' ? 1 : 0;
+        if (layout[i] == 'E' || layout[i] == 'O') {
+            ++i;
+        }
         if (conversionText(layout[i]).empty()) {
             return false;
         }
