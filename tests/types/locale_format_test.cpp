@@ -34,8 +34,9 @@ namespace {
 using data_test::vformatted;
 using data_test::vformattedIn;
 
-// The locales, as the C library and std::locale name them.
-constexpr std::array<const char*, 3> kLocales = {"C", "pl_PL.UTF-8", "de_DE.UTF-8"};
+// The locales, as the C library and std::locale name them: ja_JP's E and
+// O forms are its era's years and its own numerals.
+constexpr std::array<const char*, 4> kLocales = {"C", "pl_PL.UTF-8", "de_DE.UTF-8", "ja_JP.UTF-8"};
 
 std::string in(const char* locale, std::string_view format, const Data& d)
 {
@@ -166,9 +167,13 @@ TEST(LocaleFromStream, ReadsBackWhatTheFormatterWrites)
         const std::locale locale(name);
         for (const std::string_view layout : kFormats) {
             // The C locale's %x has two digits of the year, and names no
-            // century; pl_PL's and de_DE's have the whole year.
+            // century; the others' have the whole year.
             const bool century =
                 layout.find('x') != std::string_view::npos && std::string_view(name) == "C";
+            // ja_JP's %Ex writes its era's year, which no conversion reads.
+            if (layout == "%Ex" && std::string_view(name) == "ja_JP.UTF-8") {
+                continue;
+            }
             const std::string format = (century ? "%C " : "") + std::string(layout);
             const std::wstring wideFormat(format.begin(), format.end());
             const std::string options = "{:L" + format + "}";
