@@ -227,7 +227,7 @@ Data calendarDateFor(const Data& d, const std::string& format)
     const std::int32_t month = within(fields.podajMiesiac(), 12);
     const std::int32_t year = fields.podajRok() / 2;
     const std::int32_t day = within(fields.podajDzien(), data_detail::daysInMonth(year, month));
-    return Data(day, month, year);
+    return {day, month, year};
 }
 
 std::int32_t int32At(const std::uint8_t* bytes)
