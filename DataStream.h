@@ -17,6 +17,7 @@
 #include <ios>
 #include <istream>
 #include <locale>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -529,9 +530,17 @@ private:
     static constexpr std::size_t kMostNames = std::size_t{2} * kMonthsInYear;
     using Names = std::array<std::basic_string<CharT>, kMostNames>;
 
-    // The names of the months (months) or the weekdays in the stream's
-    // locale: whole, then abbreviated, each count long.
-    [[nodiscard]] Names localeNames(bool months) const
+    // A locale's names, and the first character of each, side by side: the
+    // first step of a read scans them.
+    struct LocaleNames {
+        std::locale locale;
+        Names names;
+        std::array<CharT, kMostNames> firsts;
+    };
+
+    // The names of the months (months) or the weekdays in locale: whole,
+    // then abbreviated, each count long, in lower case.
+    static Names namesIn(const std::locale& locale, bool months)
     {
         Names names;
         const std::int32_t count = months ? kMonthsInYear : kDaysInWeek;
@@ -539,11 +548,32 @@ private:
         for (std::int32_t i = 0; i < count; ++i) {
             (months ? t.tm_mon : t.tm_wday) = i;
             const auto at = static_cast<std::size_t>(i);
-            names[at] = localized<CharT>(stream_.getloc(), t, months ? 'B' : 'A', '\0');
+            names[at] = localized<CharT>(locale, t, months ? 'B' : 'A', '\0');
             names[at + static_cast<std::size_t>(count)] =
-                localized<CharT>(stream_.getloc(), t, months ? 'b' : 'a', '\0');
+                localized<CharT>(locale, t, months ? 'b' : 'a', '\0');
+        }
+        const auto& folding = std::use_facet<std::ctype<CharT>>(locale);
+        for (std::basic_string<CharT>& text : names) {
+            folding.tolower(text.data(), text.data() + text.size());
         }
         return names;
+    }
+
+    // The names in the stream's locale, made once for each locale that a
+    // thread reads names in, one after another: a read then costs the scan
+    // of its names and a comparison of two locales.
+    [[nodiscard]] const LocaleNames& localeNames(bool months) const
+    {
+        thread_local std::array<std::optional<LocaleNames>, 2> made;
+        std::optional<LocaleNames>& those = made[months ? 0 : 1];
+        const std::locale locale = stream_.getloc();
+        if (!those || !(those->locale == locale)) {
+            those = LocaleNames{locale, namesIn(locale, months), {}};
+            for (std::size_t k = 0; k < kMostNames; ++k) {
+                those->firsts[k] = those->names[k].empty() ? CharT() : those->names[k][0];
+            }
+        }
+        return *those;
     }
 
     // Reads a month's or a weekday's name in the stream's locale, whole or
@@ -553,33 +583,47 @@ private:
     bool readName(const Conversion& conversion)
     {
         const bool months = (conversion.names & kNamesMonth) != 0;
-        const auto names = localeNames(months);
+        const LocaleNames& inLocale = localeNames(months);
+        const Names& names = inLocale.names;
         const std::size_t count = months ? kMonthsInYear : kDaysInWeek;
         const std::ctype<CharT>& folding = ctype();
-        std::uint32_t candidates = (std::uint32_t{1} << (2 * count)) - 1;
-        std::size_t length = 0;
+        if (reader_.atEnd()) {
+            return false;
+        }
+        // The names that the text taken so far begins, by their index: first
+        // those that its first character begins.
+        std::array<std::uint8_t, kMostNames> live = {};
+        std::size_t liveCount = 0;
+        const CharT first = folding.tolower(Traits::to_char_type(reader_.next()));
+        for (std::size_t k = 0; k < 2 * count; ++k) {
+            if (inLocale.firsts[k] == first && !names[k].empty()) {
+                live[liveCount++] = static_cast<std::uint8_t>(k);
+            }
+        }
+        if (liveCount == 0) {
+            return false;
+        }
+        reader_.skip();
         std::size_t found = names.size();
-        while (candidates != 0) {
-            std::uint32_t goOn = 0;
-            for (std::size_t k = 0; k < 2 * count; ++k) {
-                if ((candidates >> k & 1U) == 0) {
-                    continue;
-                }
+        for (std::size_t length = 1;; ++length) {
+            const bool more = !reader_.atEnd();
+            const CharT next =
+                more ? folding.tolower(Traits::to_char_type(reader_.next())) : CharT();
+            std::size_t kept = 0;
+            found = names.size();
+            for (std::size_t i = 0; i < liveCount; ++i) {
+                const std::size_t k = live[i];
                 if (names[k].size() == length) {
                     found = k;
-                } else if (!reader_.atEnd() &&
-                           folding.tolower(names[k][length]) ==
-                               folding.tolower(Traits::to_char_type(reader_.next()))) {
-                    goOn |= std::uint32_t{1} << k;
+                } else if (more && names[k][length] == next) {
+                    live[kept++] = static_cast<std::uint8_t>(k);
                 }
             }
-            if (goOn == 0) {
+            if (kept == 0) {
                 break;
             }
             reader_.skip();
-            ++length;
-            candidates = goOn;
-            found = names.size();
+            liveCount = kept;
         }
         if (found == names.size()) {
             return false;
