@@ -116,7 +116,8 @@ namespace std {
 ///   the year from its first Sunday or Monday, 00 before it), `%%V`, `%%G`
 ///   and `%%g` (ISO 8601's week, its year and that year's last two digits).
 ///   `%%E` before `C x y Y` and `%%O` before `d e m u U V w W y` write as
-///   the plain forms do, but with `L`.
+///   the plain forms do, but with `L` (on Windows, whose C library has no
+///   such forms, with `L` too).
 ///
 /// Options that a date cannot take are refused with a std::format_error,
 /// at compile time for a constant format string, with one of these

@@ -471,11 +471,16 @@ template <class Error> std::tm tmOf(const Data& d)
 }
 
 // What locale's time_put writes for t with the conversion letter, after
-// modifier ('\0' for none).
+// modifier ('\0' for none). Windows' C library, which time_put asks there,
+// has no E and O forms, and stops the program on one: they are the plain
+// ones there.
 template <class CharT>
 std::basic_string<CharT> localized(const std::locale& locale, const std::tm& t, char letter,
                                    char modifier)
 {
+#if defined(_WIN32)
+    modifier = '\0';
+#endif
     std::basic_ostringstream<CharT> text;
     text.imbue(locale);
     std::use_facet<std::time_put<CharT>>(locale).put(std::ostreambuf_iterator<CharT>(text), text,
