@@ -259,19 +259,10 @@ TEST(CalendarFormat, RefusesWhatIsNoCalendarDate)
 TEST(CalendarFormat, WritesAsStrftime)
 {
     std::mt19937 random(20270104); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
-    std::uniform_int_distribution<std::int32_t> years(1000, 9999);
-    std::uniform_int_distribution<std::int32_t> months(1, 12);
-    std::uniform_int_distribution<std::int32_t> days(1, 31);
 #define DATA_TEST_CONVERSIONS "%a|%A|%b|%B|%h|%j|%u|%w|%U|%W|%V|%G|%g|%D|%x|%Y|%C"
     const std::string_view format = "{:" DATA_TEST_CONVERSIONS "}";
     for (int i = 0; i < 20000; ++i) {
-        std::tm t{};
-        t.tm_year = years(random) - 1900;
-        t.tm_mon = months(random) - 1;
-        t.tm_mday = days(random);
-        t.tm_hour = 12;
-        timegm(&t); // the 31st of a shorter month becomes the next month's first
-        const Data d(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+        const auto [t, d] = data_test::randomTmDate(random);
         std::array<char, 128> expected{};
         // %g, %D and %x are the conversions under test, two digits of the year and all.
 #pragma GCC diagnostic push

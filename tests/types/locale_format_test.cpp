@@ -93,21 +93,12 @@ TEST(LocaleFormat, WritesAsStrftimeInTheSameLocale)
 #define DATA_TEST_LOCALIZED "%a|%A|%b|%B|%h|%x|%Ex|%EC|%Ey|%EY|%Od|%Oe|%Om|%Ou|%OU|%OV|%Ow|%OW|%Oy"
     const std::string_view format = "{:L" DATA_TEST_LOCALIZED "}";
     std::mt19937 random(20270106); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
-    std::uniform_int_distribution<std::int32_t> years(1000, 9999);
-    std::uniform_int_distribution<std::int32_t> months(1, 12);
-    std::uniform_int_distribution<std::int32_t> days(1, 31);
     for (const char* name : kLocales) {
         SCOPED_TRACE(name);
         const std::locale locale(name);
         ASSERT_NE(std::setlocale(LC_TIME, name), nullptr);
         for (int i = 0; i < 2000; ++i) {
-            std::tm t{};
-            t.tm_year = years(random) - 1900;
-            t.tm_mon = months(random) - 1;
-            t.tm_mday = days(random);
-            t.tm_hour = 12;
-            timegm(&t);
-            const Data d(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+            const auto [t, d] = data_test::randomTmDate(random);
             std::array<char, 512> expected{};
             // %x, %Ey and %Oy are the conversions under test, two digits of the year and all.
 #pragma GCC diagnostic push

@@ -94,4 +94,35 @@ inline std::vector<std::chrono::year_month_day> realDates()
 
 } // namespace data_test
 
+#if defined(__GLIBC__)
+#include <ctime>
+#include <random>
+
+namespace data_test {
+
+// A random calendar date of a four-digit year, for the C library's strftime:
+// as struct tm, with the weekday and the day of the year that timegm gives
+// it, and as a Data.
+struct TmDate {
+    std::tm tm;
+    Data date;
+};
+
+inline TmDate randomTmDate(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> years(1000, 9999);
+    std::uniform_int_distribution<int> months(1, 12);
+    std::uniform_int_distribution<int> days(1, 31);
+    std::tm t{};
+    t.tm_year = years(random) - 1900;
+    t.tm_mon = months(random) - 1;
+    t.tm_mday = days(random);
+    t.tm_hour = 12;
+    timegm(&t); // the 31st of a shorter month becomes the next month's first
+    return {t, Data(t.tm_mday, t.tm_mon + 1, t.tm_year + 1900)};
+}
+
+} // namespace data_test
+#endif
+
 #endif // DATA_TESTS_TYPES_TEST_HELPERS_H
