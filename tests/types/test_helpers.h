@@ -104,7 +104,7 @@ namespace data_test {
 // as struct tm, with the weekday and the day of the year that timegm gives
 // it, and as a Data.
 struct TmDate {
-    std::tm tm;
+    std::tm tm{};
     Data date;
 };
 
