@@ -528,36 +528,129 @@ private:
     // The most names that readName chooses among: each month's whole and
     // abbreviated.
     static constexpr std::size_t kMostNames = std::size_t{2} * kMonthsInYear;
+    static_assert(kMostNames <= 32, "a set of names is the bits of a uint32_t");
     using Names = std::array<std::basic_string<CharT>, kMostNames>;
 
-    // A locale's names, and the first character of each, side by side: the
-    // first step of a read scans them.
-    struct LocaleNames {
-        std::locale locale;
-        Names names;
-        std::array<CharT, kMostNames> firsts;
+    // Names by their index, count of them; chain: each of them begins the
+    // longest, as an abbreviation often begins its whole name.
+    struct Live {
+        std::array<std::uint8_t, kMostNames> at;
+        std::size_t count;
+        bool chain;
+        std::uint8_t longest; // where chain is set
     };
 
-    // The names of the months (months) or the weekdays in locale: whole,
-    // then abbreviated, each count long, in lower case.
-    static Names namesIn(const std::locale& locale, bool months)
-    {
-        Names names;
-        const std::int32_t count = months ? kMonthsInYear : kDaysInWeek;
-        std::tm t = {};
-        for (std::int32_t i = 0; i < count; ++i) {
-            (months ? t.tm_mon : t.tm_wday) = i;
-            const auto at = static_cast<std::size_t>(i);
-            names[at] = localized<CharT>(locale, t, months ? 'B' : 'A', '\0');
-            names[at + static_cast<std::size_t>(count)] =
-                localized<CharT>(locale, t, months ? 'b' : 'a', '\0');
+    // The characters that have a table entry below: one byte's worth.
+    static constexpr std::size_t kTabled = 256;
+
+    // A locale's names, made once: each in lower case, and for each
+    // character of one byte, its lower case and the names that it begins.
+    class LocaleNames {
+    public:
+        LocaleNames(const std::locale& locale, bool months)
+            : locale_(locale), folding_(&std::use_facet<std::ctype<CharT>>(locale)),
+              count_(months ? kMonthsInYear : kDaysInWeek)
+        {
+            std::tm t = {};
+            for (std::size_t i = 0; i < count_; ++i) {
+                (months ? t.tm_mon : t.tm_wday) = static_cast<int>(i);
+                names_[i] = localized<CharT>(locale, t, months ? 'B' : 'A', '\0');
+                names_[i + count_] = localized<CharT>(locale, t, months ? 'b' : 'a', '\0');
+            }
+            for (std::size_t k = 0; k < kMostNames; ++k) {
+                folding_->tolower(names_[k].data(), names_[k].data() + names_[k].size());
+                views_[k] = names_[k];
+            }
+            for (std::size_t k = 0; k < kMostNames; ++k) {
+                for (std::size_t j = 0; j < kMostNames; ++j) {
+                    const bool begins = views_[k].substr(0, views_[j].size()) == views_[j];
+                    beginnings_[k] |= begins ? std::uint32_t{1} << j : 0;
+                }
+            }
+            for (std::size_t code = 0; code < kTabled; ++code) {
+                const auto c = static_cast<CharT>(code);
+                folded_[code] = folding_->tolower(c);
+                byFirst_[code] = scanFor(c);
+            }
         }
-        const auto& folding = std::use_facet<std::ctype<CharT>>(locale);
-        for (std::basic_string<CharT>& text : names) {
-            folding.tolower(text.data(), text.data() + text.size());
+
+        // Made in place, as views_ look into names_.
+        LocaleNames(const LocaleNames&) = delete;
+        LocaleNames& operator=(const LocaleNames&) = delete;
+        LocaleNames(LocaleNames&&) = delete;
+        LocaleNames& operator=(LocaleNames&&) = delete;
+        ~LocaleNames() = default;
+
+        [[nodiscard]] bool isOf(const std::locale& locale) const
+        {
+            return locale_ == locale;
         }
-        return names;
-    }
+
+        [[nodiscard]] std::basic_string_view<CharT> operator[](std::size_t k) const
+        {
+            return views_[k];
+        }
+
+        // How many months or weekdays there are: the names' indices are
+        // each one's whole name, from 0, then its abbreviated one.
+        [[nodiscard]] std::size_t count() const
+        {
+            return count_;
+        }
+
+        // c in lower case.
+        [[nodiscard]] CharT fold(CharT c) const
+        {
+            const auto code = static_cast<std::make_unsigned_t<typename Traits::int_type>>(
+                Traits::to_int_type(c));
+            return code < kTabled ? folded_[code] : folding_->tolower(c);
+        }
+
+        // The names whose first character is folded, a character in lower case.
+        [[nodiscard]] Live startingWith(CharT folded) const
+        {
+            const auto code = static_cast<std::make_unsigned_t<typename Traits::int_type>>(
+                Traits::to_int_type(folded));
+            return code < kTabled ? byFirst_[code] : scanFor(folded);
+        }
+
+    private:
+        // Sets live.chain, and where it is set live.longest.
+        void chainUp(Live& live) const
+        {
+            std::uint32_t all = 0;
+            std::size_t longest = live.at[0];
+            for (std::size_t i = 0; i < live.count; ++i) {
+                const std::size_t k = live.at[i];
+                all |= std::uint32_t{1} << k;
+                longest = views_[k].size() > views_[longest].size() ? k : longest;
+            }
+            live.chain = live.count != 0 && (all & ~beginnings_[longest]) == 0;
+            live.longest = static_cast<std::uint8_t>(longest);
+        }
+
+        [[nodiscard]] Live scanFor(CharT first) const
+        {
+            Live live = {};
+            for (std::size_t k = 0; k < 2 * count_; ++k) {
+                if (!views_[k].empty() && views_[k][0] == first) {
+                    live.at[live.count++] = static_cast<std::uint8_t>(k);
+                }
+            }
+            chainUp(live);
+            return live;
+        }
+
+        std::locale locale_;
+        const std::ctype<CharT>* folding_; // locale_'s, which keeps it
+        std::size_t count_;
+        Names names_;
+        std::array<std::basic_string_view<CharT>, kMostNames> views_;
+        // For each name, the names that begin it, itself among them, as bits.
+        std::array<std::uint32_t, kMostNames> beginnings_ = {};
+        std::array<CharT, kTabled> folded_ = {};
+        std::array<Live, kTabled> byFirst_ = {};
+    };
 
     // The names in the stream's locale, made once for each locale that a
     // thread reads names in, one after another: a read then costs the scan
@@ -567,11 +660,8 @@ private:
         thread_local std::array<std::optional<LocaleNames>, 2> made;
         std::optional<LocaleNames>& those = made[months ? 0 : 1];
         const std::locale locale = stream_.getloc();
-        if (!those || !(those->locale == locale)) {
-            those = LocaleNames{locale, namesIn(locale, months), {}};
-            for (std::size_t k = 0; k < kMostNames; ++k) {
-                those->firsts[k] = those->names[k].empty() ? CharT() : those->names[k][0];
-            }
+        if (!those || !those->isOf(locale)) {
+            those.emplace(locale, months);
         }
         return *those;
     }
@@ -583,52 +673,52 @@ private:
     bool readName(const Conversion& conversion)
     {
         const bool months = (conversion.names & kNamesMonth) != 0;
-        const LocaleNames& inLocale = localeNames(months);
-        const Names& names = inLocale.names;
-        const std::size_t count = months ? kMonthsInYear : kDaysInWeek;
-        const std::ctype<CharT>& folding = ctype();
+        const LocaleNames& names = localeNames(months);
         if (reader_.atEnd()) {
             return false;
         }
-        // The names that the text taken so far begins, by their index: first
-        // those that its first character begins.
-        std::array<std::uint8_t, kMostNames> live = {};
-        std::size_t liveCount = 0;
-        const CharT first = folding.tolower(Traits::to_char_type(reader_.next()));
-        for (std::size_t k = 0; k < 2 * count; ++k) {
-            if (inLocale.firsts[k] == first && !names[k].empty()) {
-                live[liveCount++] = static_cast<std::uint8_t>(k);
-            }
-        }
-        if (liveCount == 0) {
-            return false;
-        }
-        reader_.skip();
-        std::size_t found = names.size();
-        for (std::size_t length = 1;; ++length) {
+        // The names that the text taken so far begins.
+        Live live = names.startingWith(names.fold(Traits::to_char_type(reader_.next())));
+        std::size_t length = 1;
+        std::size_t found = kMostNames;
+        for (; live.count > 1 && !live.chain; ++length) {
+            reader_.skip();
+            found = kMostNames;
             const bool more = !reader_.atEnd();
-            const CharT next =
-                more ? folding.tolower(Traits::to_char_type(reader_.next())) : CharT();
+            const CharT next = more ? names.fold(Traits::to_char_type(reader_.next())) : CharT();
             std::size_t kept = 0;
-            found = names.size();
-            for (std::size_t i = 0; i < liveCount; ++i) {
-                const std::size_t k = live[i];
+            for (std::size_t i = 0; i < live.count; ++i) {
+                const std::size_t k = live.at[i];
                 if (names[k].size() == length) {
                     found = k;
                 } else if (more && names[k][length] == next) {
-                    live[kept++] = static_cast<std::uint8_t>(k);
+                    live.at[kept++] = static_cast<std::uint8_t>(k);
                 }
             }
-            if (kept == 0) {
-                break;
-            }
-            reader_.skip();
-            liveCount = kept;
+            live.count = kept;
+            live.chain = kept == 1;
+            live.longest = live.at[0];
         }
-        if (found == names.size()) {
+        if (live.chain) {
+            // One name left, or a chain: the text goes on with the longest as
+            // far as it goes, and is the name that ends there, or none.
+            reader_.skip();
+            const std::basic_string_view<CharT> longest = names[live.longest];
+            while (length < longest.size() && !reader_.atEnd() &&
+                   names.fold(Traits::to_char_type(reader_.next())) == longest[length]) {
+                reader_.skip();
+                ++length;
+            }
+            for (std::size_t i = 0; i < live.count; ++i) {
+                found = names[live.at[i]].size() == length ? live.at[i] : found;
+            }
+        }
+        if (found == kMostNames) {
             return false;
         }
-        const auto value = static_cast<std::int32_t>(found % count);
+        // Whole names first, then the abbreviated ones.
+        const std::size_t count = names.count();
+        const auto value = static_cast<std::int32_t>(found < count ? found : found - count);
         target(months ? Field::kMonth : Field::kWeekday) = months ? value + 1 : value;
         return true;
     }

@@ -117,13 +117,14 @@ inline char* writeDate(char* out, std::int32_t dzien, std::int32_t miesiac, std:
 }
 
 // The dates above as text, for the programs that read them: a line each,
-// written by write(out, dzien, miesiac, rok), YYYY-MM-DD unless told.
-template <class Write> std::string datesText(Write write)
+// written by write(out, dzien, miesiac, rok), YYYY-MM-DD unless told, in
+// at most LineSize characters with its '\n'.
+template <std::size_t LineSize = kLineSize, class Write> std::string datesText(Write write)
 {
     std::string text;
-    text.reserve(std::size_t{kDates} * kLineSize);
+    text.reserve(std::size_t{kDates} * LineSize);
     makeDates([&](std::int32_t dzien, std::int32_t miesiac, std::int32_t rok) {
-        char line[kLineSize];
+        char line[LineSize];
         char* end = write(line, dzien, miesiac, rok);
         *end++ = '\n';
         text.append(line, end);

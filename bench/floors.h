@@ -8,11 +8,13 @@
 // shape the benchmarks use, YYYY-MM-DD with every field 0-9999, and no more.
 // A date's operation is measured against these, per date.
 
+#include <array>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <istream>
+#include <locale>
 #include <ostream>
 #include <string_view>
 
@@ -148,6 +150,41 @@ inline std::ostream& writeShape(std::ostream& out, const PlainDate& date)
         }
     }
     return out;
+}
+
+// The months' whole names in the C locale, in lower case.
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "january", "february", "march",     "april",   "may",      "june",
+    "july",    "august",   "september", "october", "november", "december"};
+
+// The reader of a month's name: a scan of the 12 names. It takes the
+// characters to the end of the line with one sbumpc each, and compares them
+// with each name of their length, folded by the stream's ctype: the month
+// 1-12, or 0.
+inline int readMonthName(std::istream& in)
+{
+    const auto& ctype = std::use_facet<std::ctype<char>>(in.getloc());
+    std::streambuf& buffer = *in.rdbuf();
+    std::array<char, 16> word{};
+    std::size_t length = 0;
+    for (std::streambuf::int_type c = buffer.sbumpc(); c != '\n' && length < word.size();
+         c = buffer.sbumpc()) {
+        word[length++] = std::streambuf::traits_type::to_char_type(c);
+    }
+    for (std::size_t month = 0; month < kMonthNames.size(); ++month) {
+        const std::string_view name = kMonthNames[month];
+        if (name.size() != length) {
+            continue;
+        }
+        std::size_t i = 0;
+        while (i < length && ctype.tolower(word[i]) == name[i]) {
+            ++i;
+        }
+        if (i == length) {
+            return static_cast<int>(month) + 1;
+        }
+    }
+    return 0;
 }
 
 } // namespace floors
