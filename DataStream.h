@@ -390,13 +390,27 @@ private:
                 weekday(day.year, day.month, day.day) == readWeekday);
     }
 
-    // Conversions side by side: five at most, as none names a field twice.
-    static constexpr std::size_t kMostAdjacent = 5;
+    // Conversions side by side: at most every field that from_stream reads,
+    // as none names a field twice; and the digits that all of them take.
+    static constexpr std::size_t kMostAdjacent = [] {
+        std::size_t count = 0;
+        for (const Conversion& c : kConversions) {
+            count += c.kind == Kind::kField && c.read ? 1 : 0;
+        }
+        return count;
+    }();
+    static constexpr int kMostWidths = [] {
+        int digits = 0;
+        for (const Conversion& c : kConversions) {
+            digits += c.kind == Kind::kField && c.read ? c.width : 0;
+        }
+        return digits;
+    }();
     using Run = std::array<const Conversion*, kMostAdjacent>;
 
     // The digits that a run's conversions take, at most: ten for its first
-    // field, and six for the later ones (%y%m%d, or %m%d after %Y).
-    static constexpr int kMostRunDigits = kMostDigits + 6;
+    // field, and the widths of the later ones.
+    static constexpr int kMostRunDigits = kMostDigits + kMostWidths;
 
     // The part of a run of conversions that one run of digits holds: its
     // first conversion, that one's sign and the digits it is written with,
@@ -407,7 +421,7 @@ private:
         const Conversion* first = nullptr;
         bool negative = false;
         int least = 0;
-        std::array<std::uint8_t, kMostRunDigits + 1> digits = {};
+        std::array<std::uint8_t, static_cast<std::size_t>(kMostRunDigits) + 1> digits = {};
         int length = 0;
     };
 

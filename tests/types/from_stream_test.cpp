@@ -237,6 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Weekdays, which must be the date's.
         Case{"%A %F", "Monday 2026-12-22", std::nullopt, ""},
         Case{"%u %F", "2 2026-12-22", kSolstice, ""},
+        // Every field that names no other's, side by side.
+        Case{"%C%y%m%d%u", "202612222", kSolstice, ""},
+        Case{"%C%y%m%d%u%V%G", "202612222522026", std::nullopt, ""},
         Case{"%u %F", "7 2026-12-22", std::nullopt, ""},
         Case{"%u %F", "0 2026-12-22", std::nullopt, ""},
         Case{"%u %F", "8 2026-12-22", std::nullopt, " 2026-12-22"},
