@@ -425,20 +425,10 @@ private:
         int length = 0;
     };
 
-    // Whether the conversion at at, after a '%', is a field's.
-    template <class LayoutChar> static bool isFieldAt(const LayoutChar* at)
-    {
-        const Conversion* conversion = conversionFor(*at);
-        return conversion != nullptr && conversion->kind == Kind::kField;
-    }
-
     // Reads a layout, noting the fields that its conversions name; final:
-    // it ends the format. One loop over the layout, each character
-    // dispatched in place: split into calls, it reads a date 4% slower.
-    // Small edits change g++'s code for it by up to a seventh: measure each
-    // change with the bench presets.
+    // it ends the format. A field alone, zero-padded, is read in the loop;
+    // anything else by a call of its own.
     template <class LayoutChar>
-    // NOLINTNEXTLINE(readability-function-cognitive-complexity)
     bool readLayout(const LayoutChar* at, bool final, int yearDigits = kYearDigits)
     {
         // Where the white space that the layout's spaces last took ends in
@@ -446,69 +436,116 @@ private:
         const LayoutChar* afterSpace = nullptr;
         for (; *at != LayoutChar(); ++at) {
             if (*at != LayoutChar('%')) {
-                if (!isLayoutSpace(*at)) {
-                    if (!reader_.take(CharT(*at), final && at[1] == LayoutChar())) {
-                        return false;
-                    }
-                    continue;
-                }
-                while (reader_.takeSpace(ctype())) {
-                    afterSpace = at + 1;
+                if (isLayoutSpace(*at)) {
+                    afterSpace = takeSpaces() ? at + 1 : afterSpace;
+                } else if (!reader_.take(CharT(*at), final && at[1] == LayoutChar())) {
+                    return false;
                 }
                 continue;
             }
-            const Conversion* conversion = conversionFor(*++at);
+            const LayoutChar* const percent = at;
             char modifier = '\0';
-            if (conversion == nullptr) {
-                // E and O are no conversions: a modifier, or nothing.
-                conversion = modifiedAt(at, modifier);
-            }
+            const Conversion* conversion = conversionAt(++at, modifier);
             if (conversion == nullptr || !name(*conversion)) {
                 return false;
             }
-            bool matched = true;
-            if (conversion->kind == Kind::kField) {
-                if (at[1] != LayoutChar('%') || !isFieldAt(at + 2)) {
-                    // A zero-padded field alone, %Y, %m or %d, reads as the date's
-                    // text reads its fields.
-                    matched =
-                        conversion->readsAsText
-                            ? reader_.field(target(conversion->field),
-                                            conversion->field == Field::kYear ? yearDigits
-                                                                              : conversion->width)
-                            : readRun({conversion}, 1, afterSpace == at - 1);
-                } else {
-                    const bool padTaken = afterSpace == at - 1;
-                    Run run = {conversion};
-                    std::size_t count = 1;
-                    while (at[1] == LayoutChar('%') && isFieldAt(at + 2)) {
-                        at += 2;
-                        run[count] = conversionFor(*at);
-                        if (!name(*run[count])) {
-                            return false;
-                        }
-                        ++count;
-                    }
-                    matched = readRun(run, count, padTaken);
+            if (conversion->readsAsText && !isFieldAt(at + 1)) {
+                // As the date's text reads its fields.
+                if (!reader_.field(target(conversion->field), conversion->field == Field::kYear
+                                                                  ? yearDigits
+                                                                  : conversion->width)) {
+                    return false;
                 }
-            } else if (conversion->kind == Kind::kChar) {
-                matched = reader_.take(CharT(conversion->text[0]), final && at[1] == LayoutChar());
-            } else if (conversion->kind == Kind::kSpace) {
-                matched = reader_.takeSpace(ctype(), final && at[1] == LayoutChar());
-            } else if (conversion->kind == Kind::kOptionalSpace) {
-                reader_.takeSpace(ctype(), final && at[1] == LayoutChar());
-            } else if (conversion->kind == Kind::kName || conversion->localized) {
-                matched = readLocalized(*conversion, modifier, final && at[1] == LayoutChar());
-            } else {
-                // Named as a whole, its conversions name their fields again.
-                named_ &= ~conversion->names;
-                matched = readLayout(conversion->text, final && at[1] == LayoutChar(), yearDigits);
+                continue;
             }
-            if (!matched) {
+            if (!readConversion(*conversion, at, modifier, final, yearDigits,
+                                afterSpace == percent)) {
                 return false;
             }
         }
         return true;
+    }
+
+    // Takes the white space that a space of a layout matches, any or none:
+    // whether it took some.
+    bool takeSpaces()
+    {
+        bool took = false;
+        while (reader_.takeSpace(ctype())) {
+            took = true;
+        }
+        return took;
+    }
+
+    // The conversion at at, after a '%' and a modifier that it takes, which
+    // sets modifier and moves at to its letter; or nullptr.
+    template <class LayoutChar>
+    static const Conversion* conversionAt(const LayoutChar*& at, char& modifier)
+    {
+        const Conversion* conversion = conversionFor(*at);
+        // E and O are no conversions: a modifier, or nothing.
+        return conversion != nullptr ? conversion : modifiedAt(at, modifier);
+    }
+
+    // Whether a field's conversion, without a modifier, is at at: the
+    // fields of a run of digits stand side by side.
+    template <class LayoutChar> static bool isFieldAt(const LayoutChar* at)
+    {
+        if (*at != LayoutChar('%')) {
+            return false;
+        }
+        const Conversion* conversion = conversionFor(at[1]);
+        return conversion != nullptr && conversion->kind == Kind::kField;
+    }
+
+    // Reads the conversion at at, other than a zero-padded field alone, and
+    // moves at to the letter of the last one it reads; final: the format
+    // ends after it. padTaken: the layout's spaces took white space just
+    // before it.
+    template <class LayoutChar>
+    DATA_DETAIL_NOINLINE bool readConversion(const Conversion& conversion, const LayoutChar*& at,
+                                             char modifier, bool final, int yearDigits,
+                                             bool padTaken)
+    {
+        const bool last = final && at[1] == LayoutChar();
+        switch (conversion.kind) {
+        case Kind::kField:
+            return readFieldsAt(conversion, at, padTaken);
+        case Kind::kChar:
+            return reader_.take(CharT(conversion.text[0]), last);
+        case Kind::kSpace:
+            return reader_.takeSpace(ctype(), last);
+        case Kind::kOptionalSpace:
+            reader_.takeSpace(ctype(), last);
+            return true;
+        default:
+            break;
+        }
+        if (conversion.kind == Kind::kName || conversion.localized) {
+            return readLocalized(conversion, modifier, last);
+        }
+        // Named as a whole, its conversions name their fields again.
+        named_ &= ~conversion.names;
+        return readLayout(conversion.text, last, yearDigits);
+    }
+
+    // Reads the field first and the fields side by side after it, which
+    // name no field again, as one run of digits, and moves at to the
+    // letter of the last.
+    template <class LayoutChar>
+    bool readFieldsAt(const Conversion& first, const LayoutChar*& at, bool padTaken)
+    {
+        Run run = {&first};
+        std::size_t count = 1;
+        while (isFieldAt(at + 1)) {
+            at += 2;
+            run[count] = conversionFor(*at);
+            if (!name(*run[count])) {
+                return false;
+            }
+            ++count;
+        }
+        return readRun(run, count, padTaken);
     }
 
     // The conversion after the modifier at at, E or O, which it must take,

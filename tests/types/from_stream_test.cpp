@@ -148,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         // %e's space, taken by the format's space before it.
         Case{"%m %e %Y", "12  5 2026", Data(5, 12, 2026), ""},
         Case{"%m %e %Y", "12 15 2026", Data(15, 12, 2026), ""},
+        Case{"%m %Oe %Y", "12  5 2026", Data(5, 12, 2026), ""},
         // White space: a space in the format takes any, none included; %n
         // one character of it, %t one or none; nothing before the date.
         Case{"%Y %m %d", "2026 \t\n12  25", kChristmas, ""},
