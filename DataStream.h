@@ -449,17 +449,14 @@ private:
             if (conversion == nullptr || !name(*conversion)) {
                 return false;
             }
-            if (conversion->readsAsText && !isFieldAt(at + 1)) {
-                // As the date's text reads its fields.
-                if (!reader_.field(target(conversion->field), conversion->field == Field::kYear
-                                                                  ? yearDigits
-                                                                  : conversion->width)) {
-                    return false;
-                }
-                continue;
-            }
-            if (!readConversion(*conversion, at, modifier, final, yearDigits,
-                                afterSpace == percent)) {
+            const bool read =
+                conversion->readsAsText && !isFieldAt(at + 1)
+                    ? reader_.field(target(conversion->field), conversion->field == Field::kYear
+                                                                   ? yearDigits
+                                                                   : conversion->width)
+                    : readConversion(*conversion, at, modifier, final, yearDigits,
+                                     afterSpace == percent);
+            if (!read) {
                 return false;
             }
         }
@@ -521,7 +518,10 @@ private:
         default:
             break;
         }
-        if (conversion.kind == Kind::kName || conversion.localized) {
+        if (conversion.kind == Kind::kName) {
+            return readName(conversion);
+        }
+        if (conversion.localized) {
             return readLocalized(conversion, modifier, last);
         }
         // Named as a whole, its conversions name their fields again.
@@ -567,9 +567,6 @@ private:
     // frame of every read.
     DATA_DETAIL_NOINLINE bool readLocalized(const Conversion& conversion, char modifier, bool final)
     {
-        if (conversion.kind == Kind::kName) {
-            return readName(conversion);
-        }
         named_ &= ~conversion.names;
         const std::basic_string<CharT> layout = localeLayout(conversion.letter, modifier);
         // The C library writes the year unpadded.
@@ -717,6 +714,16 @@ private:
         return *those;
     }
 
+    // The name of live, a chain, that is length long, or kMostNames.
+    static std::size_t shorterOf(const LocaleNames& names, const Live& live, std::size_t length)
+    {
+        std::size_t found = kMostNames;
+        for (std::size_t i = 0; i < live.count; ++i) {
+            found = names[live.at[i]].size() == length ? live.at[i] : found;
+        }
+        return found;
+    }
+
     // Reads a month's or a weekday's name in the stream's locale, whole or
     // abbreviated, in any case: the longest that the text spells, taken a
     // character at a time while some name goes on with it. Fails where what
@@ -760,9 +767,7 @@ private:
                 reader_.skip();
                 ++length;
             }
-            for (std::size_t i = 0; i < live.count; ++i) {
-                found = names[live.at[i]].size() == length ? live.at[i] : found;
-            }
+            found = length == longest.size() ? live.longest : shorterOf(names, live, length);
         }
         if (found == kMostNames) {
             return false;
