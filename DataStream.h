@@ -449,14 +449,14 @@ private:
             if (conversion == nullptr || !name(*conversion)) {
                 return false;
             }
-            const bool read =
+            const bool matched =
                 conversion->readsAsText && !isFieldAt(at + 1)
                     ? reader_.field(target(conversion->field), conversion->field == Field::kYear
                                                                    ? yearDigits
                                                                    : conversion->width)
                     : readConversion(*conversion, at, modifier, final, yearDigits,
                                      afterSpace == percent);
-            if (!read) {
+            if (!matched) {
                 return false;
             }
         }
@@ -611,8 +611,8 @@ private:
             }
             for (std::size_t k = 0; k < kMostNames; ++k) {
                 for (std::size_t j = 0; j < kMostNames; ++j) {
-                    const bool begins = views_[k].substr(0, views_[j].size()) == views_[j];
-                    beginnings_[k] |= begins ? std::uint32_t{1} << j : 0;
+                    const bool isPrefix = views_[k].substr(0, views_[j].size()) == views_[j];
+                    beginnings_[k] |= isPrefix ? std::uint32_t{1} << j : 0;
                 }
             }
             for (std::size_t code = 0; code < kTabled; ++code) {
