@@ -79,6 +79,9 @@ enum : unsigned {
     kNamesIsoYear = 128U,
     kNamesIsoWeekday = 256U, // %u's weekday, 1 for Monday to 7
     kNamesMonthName = 512U,  // the month by its name
+    // A year of an era, in the year of the century's place, that no era's
+    // name has made a year yet.
+    kNamesYearOfEra = 1024U,
     // What only conversions that need a calendar date name.
     kNamesCalendar =
         kNamesDayOfYear | kNamesWeekday | kNamesIsoWeek | kNamesIsoYear | kNamesMonthName,
@@ -113,6 +116,9 @@ struct Conversion {
     // Whether, given L, the locale writes it, as it writes any conversion
     // with a modifier.
     bool localized;
+    // Whether, given L, the C library writes it with no padding: a year of
+    // 877 as 877, and its century as 8.
+    bool unpaddedInLocale = false;
     // Of the columns above: a signed field, zero-padded, its sign outside
     // its width, which reads alone as a field of the date's text does.
     bool readsAsText = false;
@@ -135,7 +141,7 @@ constexpr std::array<Conversion, N> withReadsAsText(std::array<Conversion, N> ro
 // the C locale's; %D and %x are the C locale's date.
 inline constexpr std::array<Conversion, 25> kConversions = withReadsAsText<25>({{
     {'Y', Kind::kField, Field::kYear, kYearDigits, '0', false, true, kLargestField, kNamesYear, "",
-     false, true, "E", false},
+     false, true, "E", false, true},
     {'m', Kind::kField, Field::kMonth, kMonthDigits, '0', false, true, kLargestField, kNamesMonth,
      "", false, true, "O", false},
     {'d', Kind::kField, Field::kDay, kDayDigits, '0', false, true, kLargestField, kNamesDay, "",
@@ -147,7 +153,7 @@ inline constexpr std::array<Conversion, 25> kConversions = withReadsAsText<25>({
      false, true, "EO", false},
     // The floored century: year -1 is in century -1.
     {'C', Kind::kField, Field::kCentury, 2, '0', true, true, kLargestField, kNamesCentury, "",
-     false, true, "E", false},
+     false, true, "E", false, true},
     {'F', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0, kNamesDate, "%Y-%m-%d", false,
      true, "", false},
     {'n', Kind::kSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\n", false, true, "", false},

@@ -27,6 +27,7 @@
 #include "Data.h"
 #include "DataChars.h"
 #include "DataLayout.h"
+#include "DataLocale.h"
 #include "Sprawdka.h"
 
 /// \cond DETAIL
@@ -302,9 +303,7 @@ public:
         }
         // The date by its fields, and a weekday besides; or by its ISO week.
         const unsigned iso = kNamesIsoYear | kNamesIsoWeek;
-        return (named_ & kNamesDate) == kNamesDate
-                   ? (named_ & iso) == 0
-                   : (named_ & (kNamesDate | kNamesIsoDate)) == kNamesIsoDate;
+        return (named_ & kNamesDate) == kNamesDate ? (named_ & iso) == 0 : namesDateOtherwise();
     }
 
     // Whether the input has ended.
@@ -340,6 +339,18 @@ public:
     }
 
 private:
+    // Whether what read read names the date by its ISO week, or by its
+    // fields once a year of an era names the year.
+    bool namesDateOtherwise()
+    {
+        if ((named_ & (kNamesDate | kNamesIsoDate)) == kNamesIsoDate) {
+            return true;
+        }
+        return (named_ & kNamesYearOfEra) != 0 && namesYearByEra() &&
+               (named_ & kNamesDate) == kNamesDate &&
+               (named_ & (kNamesIsoYear | kNamesIsoWeek)) == 0;
+    }
+
     // store for a day named by its ISO week or its day of the year, or read
     // with a conversion that needs a calendar date: a call of its own, out
     // of the common path.
@@ -444,20 +455,21 @@ private:
                 continue;
             }
             const LayoutChar* const percent = at;
-            char modifier = '\0';
-            const Conversion* conversion = conversionAt(++at, modifier);
+            const Conversion* conversion = conversionAt(++at);
             if (conversion == nullptr || !name(*conversion)) {
                 return false;
             }
-            const bool matched =
-                conversion->readsAsText && !isFieldAt(at + 1)
-                    ? reader_.field(target(conversion->field), conversion->field == Field::kYear
-                                                                   ? yearDigits
-                                                                   : conversion->width)
-                    : readConversion(*conversion, at, modifier, final, yearDigits,
-                                     afterSpace == percent);
-            if (!matched) {
-                return false;
+            if (conversion->readsAsText && !isFieldAt(at + 1)) {
+                if (!reader_.field(target(conversion->field), conversion->field == Field::kYear
+                                                                  ? yearDigits
+                                                                  : conversion->width)) {
+                    return false;
+                }
+            } else {
+                at = readConversion(*conversion, at, final, yearDigits, afterSpace == percent);
+                if (at == nullptr) {
+                    return false;
+                }
             }
         }
         return true;
@@ -475,36 +487,71 @@ private:
     }
 
     // The conversion at at, after a '%' and a modifier that it takes, which
-    // sets modifier and moves at to its letter; or nullptr.
-    template <class LayoutChar>
-    static const Conversion* conversionAt(const LayoutChar*& at, char& modifier)
+    // moves at to its letter; or nullptr. A conversion after a modifier is
+    // a row of kModifiedConversions.
+    template <class LayoutChar> static const Conversion* conversionAt(const LayoutChar*& at)
     {
         const Conversion* conversion = conversionFor(*at);
         // E and O are no conversions: a modifier, or nothing.
-        return conversion != nullptr ? conversion : modifiedAt(at, modifier);
+        return conversion != nullptr ? conversion : modifiedAt(at);
     }
 
-    // Whether a field's conversion, without a modifier, is at at: the
-    // fields of a run of digits stand side by side.
+    // The modifier of the conversion whose letter is at, or '\0'.
+    template <class LayoutChar>
+    static char modifierOf(const Conversion& conversion, const LayoutChar* at)
+    {
+        return isModified(conversion) ? static_cast<char>(at[-1]) : '\0';
+    }
+
+    // Whether a field's conversion may be at at: one without a modifier,
+    // or a modifier, which readFieldsAt looks past. The fields of a run of
+    // digits stand side by side.
     template <class LayoutChar> static bool isFieldAt(const LayoutChar* at)
     {
         if (*at != LayoutChar('%')) {
             return false;
         }
-        const Conversion* conversion = conversionFor(at[1]);
-        return conversion != nullptr && conversion->kind == Kind::kField;
+        const auto code =
+            static_cast<std::size_t>(std::char_traits<LayoutChar>::to_int_type(at[1]));
+        return code < kAsciiSize && kBeginsField[code];
     }
 
+    // The characters after a '%' that begin a field: its letter, or a
+    // modifier.
+    static constexpr std::array<bool, kAsciiSize> kBeginsField = [] {
+        std::array<bool, kAsciiSize> begins = {};
+        for (const Conversion& conversion : kConversions) {
+            begins[static_cast<unsigned char>(conversion.letter)] =
+                conversion.read && conversion.kind == Kind::kField;
+        }
+        begins['E'] = true;
+        begins['O'] = true;
+        return begins;
+    }();
+
     // Reads the conversion at at, other than a zero-padded field alone, and
-    // moves at to the letter of the last one it reads; final: the format
-    // ends after it. padTaken: the layout's spaces took white space just
-    // before it.
+    // gives the letter of the last one it reads, or nullptr where the text
+    // does not match; final: the format ends after it. padTaken: the
+    // layout's spaces took white space just before it.
     template <class LayoutChar>
-    DATA_DETAIL_NOINLINE bool readConversion(const Conversion& conversion, const LayoutChar*& at,
-                                             char modifier, bool final, int yearDigits,
-                                             bool padTaken)
+    DATA_DETAIL_NOINLINE const LayoutChar* readConversion(const Conversion& conversion,
+                                                          const LayoutChar* at, bool final,
+                                                          int yearDigits, bool padTaken)
+    {
+        return readConversionAt(conversion, at, final, yearDigits, padTaken) ? at : nullptr;
+    }
+
+    // readConversion, which moves at to the letter of the last conversion
+    // it reads.
+    template <class LayoutChar>
+    bool readConversionAt(const Conversion& conversion, const LayoutChar*& at, bool final,
+                          int yearDigits, bool padTaken)
     {
         const bool last = final && at[1] == LayoutChar();
+        const char modifier = modifierOf(conversion, at);
+        if (modifier != '\0' && conversion.kind == Kind::kField) {
+            return readModified(conversion, at, modifier, padTaken);
+        }
         switch (conversion.kind) {
         case Kind::kField:
             return readFieldsAt(conversion, at, padTaken);
@@ -538,9 +585,15 @@ private:
         Run run = {&first};
         std::size_t count = 1;
         while (isFieldAt(at + 1)) {
-            at += 2;
-            run[count] = conversionFor(*at);
-            if (!name(*run[count])) {
+            const LayoutChar* letter = at + 2;
+            const Conversion* next = conversionAt(letter);
+            if (next == nullptr || next->kind != Kind::kField ||
+                (isModified(*next) && !readsAsDigits(modifierOf(*next, letter)))) {
+                break;
+            }
+            at = letter;
+            run[count] = next;
+            if (!name(*next)) {
                 return false;
             }
             ++count;
@@ -549,16 +602,167 @@ private:
     }
 
     // The conversion after the modifier at at, E or O, which it must take,
-    // with at moved to its letter and modifier set; or nullptr.
-    template <class LayoutChar>
-    static const Conversion* modifiedAt(const LayoutChar*& at, char& modifier)
+    // with at moved to its letter; or nullptr.
+    template <class LayoutChar> static const Conversion* modifiedAt(const LayoutChar*& at)
     {
         if ((*at != LayoutChar('E') && *at != LayoutChar('O')) || at[1] == LayoutChar()) {
             return nullptr;
         }
-        modifier = static_cast<char>(*at);
+        const auto modifier = static_cast<char>(*at);
         const Conversion* conversion = conversionFor(*++at);
-        return conversion != nullptr && takesModifier(*conversion, modifier) ? conversion : nullptr;
+        if (conversion == nullptr || !takesModifier(*conversion, modifier)) {
+            return nullptr;
+        }
+        return &kModifiedConversions[static_cast<std::size_t>(conversion - kConversions.data())];
+    }
+
+    // The conversions as a modifier reads them: by the locale's forms,
+    // never as a field alone.
+    static constexpr std::array<Conversion, kConversions.size()> kModifiedConversions = [] {
+        std::array<Conversion, kConversions.size()> rows = kConversions;
+        for (Conversion& row : rows) {
+            row.readsAsText = false;
+        }
+        return rows;
+    }();
+
+    // Whether a field, after a modifier, is read unpadded as the C library
+    // writes it as well as padded as the formatter does: without one, only
+    // as the formatter writes it.
+    static bool isUnpadded(const Conversion& conversion)
+    {
+        return conversion.unpaddedInLocale && isModified(conversion);
+    }
+
+    // Whether the conversion was read after a modifier.
+    static bool isModified(const Conversion& conversion)
+    {
+        return &conversion == &kModifiedConversions[conversionIndex(conversion.letter)];
+    }
+
+    // Reads a field after a modifier as the stream's locale writes it: an
+    // era's year, name or year of the era where the locale has eras, one
+    // of the locale's own digits where it has them, or else the field.
+    template <class LayoutChar>
+    DATA_DETAIL_NOINLINE bool readModified(const Conversion& conversion, const LayoutChar*& at,
+                                           char modifier, bool padTaken)
+    {
+        const LocaleForms<CharT>& forms = localeForms();
+        if (modifier == 'O' && forms.hasOwnDigits()) {
+            return readOwnDigits(forms, conversion);
+        }
+        const bool eras = modifier == 'E' && !forms.eras().empty();
+        if (eras && conversion.field == Field::kYearOfCentury) {
+            return readYearOfEra();
+        }
+        if (eras && conversion.field != Field::kMonth && conversion.field != Field::kDay) {
+            const bool whole = conversion.field == Field::kYear;
+            const std::vector<Era<CharT>>& all = forms.eras();
+            const PatternRead read = readPattern<CharT, Traits>(
+                all.size(),
+                [&all, whole](std::size_t i) -> const Pattern<CharT>& {
+                    return whole ? all[i].year : all[i].name;
+                },
+                reader_);
+            if (read.index != kMostPatterns) {
+                era_ = &all[read.index];
+                if (whole) {
+                    return yearOfEraIs(read.number, era_->year.numbered);
+                }
+                return (named_ & kNamesYearOfEra) == 0 || eraYearIsRead();
+            }
+            if (read.took) {
+                return false;
+            }
+        }
+        // A year that no era holds is written as without the modifier.
+        return readFieldsAt(conversion, at, padTaken);
+    }
+
+    // Whether the stream's locale writes a field after the modifier in
+    // decimal digits, as without it.
+    bool readsAsDigits(char modifier)
+    {
+        const LocaleForms<CharT>& forms = localeForms();
+        return modifier == 'O' ? !forms.hasOwnDigits() : forms.eras().empty();
+    }
+
+    // Reads a year of an era (%Ey), which the era's name read before it, or
+    // the locale's one way of numbering them, makes a year. It names the
+    // year where only that way does.
+    bool readYearOfEra()
+    {
+        // A number alone, as an era's year is written without its name.
+        static const Pattern<CharT> kNumber = {{}, true, {}};
+        const PatternRead read = readPattern<CharT, Traits>(
+            1, [](std::size_t) -> const Pattern<CharT>& { return kNumber; }, reader_);
+        if (read.index != 0 || read.number > INT32_MAX) {
+            return false;
+        }
+        target(Field::kYearOfCentury) = static_cast<std::int32_t>(read.number);
+        named_ |= kNamesYearOfEra;
+        return era_ == nullptr || eraYearIsRead();
+    }
+
+    // Makes the year the year of the era read, which waited for the era.
+    bool eraYearIsRead()
+    {
+        named_ &= ~kNamesYearOfEra;
+        return yearOfEraIs(std::exchange(target(Field::kYearOfCentury), 0), true);
+    }
+
+    // Whether a year of an era that waits for its era names the year, as it
+    // does where the locale's eras all number the years alike: then named.
+    DATA_DETAIL_NOINLINE bool namesYearByEra()
+    {
+        if ((named_ & (kNamesYearOfEra | kNamesCentury)) != kNamesYearOfEra) {
+            return false;
+        }
+        const LocaleForms<CharT>& forms = localeForms();
+        if (!forms.numbersAlike()) {
+            return false;
+        }
+        era_ = &forms.eras().front();
+        named_ |= kNamesCentury;
+        return eraYearIsRead();
+    }
+
+    // Makes the year the one that yearOfEra is of the era read, or its first
+    // where not numbered: false where an int32_t does not hold it.
+    bool yearOfEraIs(std::int64_t yearOfEra, bool numbered)
+    {
+        const std::int64_t year = era_->yearOf(numbered ? yearOfEra : era_->offset);
+        if (year < INT32_MIN || year > INT32_MAX) {
+            return false;
+        }
+        target(Field::kYear) = static_cast<std::int32_t>(year);
+        return true;
+    }
+
+    // Reads a field in the locale's own digits, 0 to 99.
+    bool readOwnDigits(const LocaleForms<CharT>& forms, const Conversion& conversion)
+    {
+        const PatternRead read = readPattern<CharT, Traits>(
+            kMostPatterns,
+            [&forms](std::size_t i) -> const Pattern<CharT>& { return forms.digit(i); }, reader_);
+        if (read.index == kMostPatterns ||
+            static_cast<std::int32_t>(read.index) > conversion.largest) {
+            return false;
+        }
+        target(conversion.field) = static_cast<std::int32_t>(read.index);
+        return true;
+    }
+
+    // The eras and digits of the stream's locale, made once for each locale
+    // that a thread reads them in, one after another.
+    [[nodiscard]] const LocaleForms<CharT>& localeForms() const
+    {
+        thread_local std::optional<LocaleForms<CharT>> made;
+        const std::locale locale = stream_.getloc();
+        if (!made || !made->isOf(locale)) {
+            made.emplace(locale);
+        }
+        return *made;
     }
 
     // Reads what the stream's locale writes for the conversion: a name, or
@@ -608,6 +812,12 @@ private:
             for (std::size_t k = 0; k < kMostNames; ++k) {
                 folding_->tolower(names_[k].data(), names_[k].data() + names_[k].size());
                 views_[k] = names_[k];
+                // Padded with white space, as zh_TW's " 1月" is.
+                while (!views_[k].empty() &&
+                       folding_->is(std::ctype_base::space, views_[k].front())) {
+                    views_[k].remove_prefix(1);
+                    padded_ = true;
+                }
             }
             for (std::size_t k = 0; k < kMostNames; ++k) {
                 for (std::size_t j = 0; j < kMostNames; ++j) {
@@ -637,6 +847,13 @@ private:
         [[nodiscard]] std::basic_string_view<CharT> operator[](std::size_t k) const
         {
             return views_[k];
+        }
+
+        // Whether a name is written after white space, which the names
+        // here go without.
+        [[nodiscard]] bool isPadded() const
+        {
+            return padded_;
         }
 
         // How many months or weekdays there are: the names' indices are
@@ -698,6 +915,7 @@ private:
         std::array<std::uint32_t, kMostNames> beginnings_ = {};
         std::array<CharT, kTabled> folded_ = {};
         std::array<Live, kTabled> byFirst_ = {};
+        bool padded_ = false;
     };
 
     // The names in the stream's locale, made once for each locale that a
@@ -732,6 +950,9 @@ private:
     {
         const bool months = (conversion.names & kNamesMonth) != 0;
         const LocaleNames& names = localeNames(months);
+        if (names.isPadded()) {
+            takeSpaces();
+        }
         if (reader_.atEnd()) {
             return false;
         }
@@ -784,6 +1005,10 @@ private:
     // there made their conversion.
     [[nodiscard]] std::basic_string<CharT> localeLayout(char letter, char modifier) const
     {
+        const std::basic_string<CharT>& eraLayout = localeForms().dateLayout(modifier);
+        if (!eraLayout.empty()) {
+            return eraLayout;
+        }
         constexpr int kYear = 1999;
         constexpr int kTmYear = 1900;
         constexpr int kNovember = 10; // from January, 0
@@ -888,8 +1113,9 @@ private:
         const Conversion& first = *part.first;
         const bool padded = first.pad != '0' && reader_.take(CharT(first.pad));
         part.negative = first.isSigned && !padded && reader_.take('-');
-        part.least =
-            first.pad != '0' ? 1 : first.width - (first.signInWidth && part.negative ? 1 : 0);
+        part.least = first.pad != '0' || isUnpadded(first)
+                         ? 1
+                         : first.width - (first.signInWidth && part.negative ? 1 : 0);
         takeDigits(part);
         const std::size_t end = partEnd(run, start, count, part);
         if (end == start) {
@@ -974,8 +1200,15 @@ private:
     bool keepFirst(const Part& part, int length, std::uint64_t magnitude)
     {
         const bool leadingZero = part.digits[0] == 0;
-        if (checkField(part.negative, leadingZero, length, magnitude, part.least) !=
-            FieldText::kValue) {
+        // Unpadded as the C library writes it, or padded as the formatter does.
+        const auto isText = [&](int least) {
+            return checkField(part.negative, leadingZero, length, magnitude, least) ==
+                   FieldText::kValue;
+        };
+        const Conversion& first = *part.first;
+        if (!isText(part.least) &&
+            !(isUnpadded(first) &&
+              isText(first.width - (first.signInWidth && part.negative ? 1 : 0)))) {
             return false;
         }
         const auto value =
@@ -1003,6 +1236,8 @@ private:
     const std::ios_base& stream_;
     const std::ctype<CharT>* ctype_ = nullptr;
     unsigned named_ = 0;
+    // The era that %EC or %EY read.
+    const Era<CharT>* era_ = nullptr;
     // The fields read, by Field.
     std::array<std::int32_t, index(Field::kIsoYear) + 1> fields_ = {};
 };

@@ -34,9 +34,11 @@ namespace {
 using data_test::vformatted;
 using data_test::vformattedIn;
 
-// The locales, as the C library and std::locale name them: ja_JP's E and
-// O forms are its era's years and its own numerals.
-constexpr std::array<const char*, 4> kLocales = {"C", "pl_PL.UTF-8", "de_DE.UTF-8", "ja_JP.UTF-8"};
+// The locales, as the C library and std::locale name them. ja_JP's E and
+// O forms are its eras' years and its own numerals; th_TH's date is the
+// year of its one era, and zh_TW numbers its years from 1912, and before.
+constexpr std::array<const char*, 6> kLocales = {"C",           "pl_PL.UTF-8", "de_DE.UTF-8",
+                                                 "ja_JP.UTF-8", "th_TH.UTF-8", "zh_TW.UTF-8"};
 
 std::string in(const char* locale, std::string_view format, const Data& d)
 {
@@ -152,8 +154,9 @@ TEST(LocaleFromStream, ReadsBackWhatTheFormatterWrites)
     std::uniform_int_distribution<std::int32_t> years(1, 9999);
     std::uniform_int_distribution<std::int32_t> months(1, 12);
     std::uniform_int_distribution<std::int32_t> days(1, 28);
-    constexpr std::array<std::string_view, 7> kFormats = {
-        "%A, %d %B %Y", "%a %d %b %Y", "%d %h %Y %u", "%G-W%V-%u", "%Y-%j %a", "%x", "%Ex"};
+    constexpr std::array<std::string_view, 10> kFormats = {
+        "%A, %d %B %Y", "%a %d %b %Y", "%d %h %Y %u",    "%G-W%V-%u",  "%Y-%j %a",
+        "%x",           "%Ex",         "%Od.%Om.%EC%Ey", "%EY %Oe %b", "%d %m %C%Oy"};
     for (const char* name : kLocales) {
         const std::locale locale(name);
         for (const std::string_view layout : kFormats) {
@@ -161,10 +164,6 @@ TEST(LocaleFromStream, ReadsBackWhatTheFormatterWrites)
             // century; the others' have the whole year.
             const bool century =
                 layout.find('x') != std::string_view::npos && std::string_view(name) == "C";
-            // ja_JP's %Ex writes its era's year, which no conversion reads.
-            if (layout == "%Ex" && std::string_view(name) == "ja_JP.UTF-8") {
-                continue;
-            }
             const std::string format = (century ? "%C " : "") + std::string(layout);
             const std::wstring wideFormat(format.begin(), format.end());
             const std::string options = "{:L" + format + "}";
@@ -180,6 +179,71 @@ TEST(LocaleFromStream, ReadsBackWhatTheFormatterWrites)
             }
         }
     }
+}
+
+// An era's year reads back on either side of each of its first days, and
+// through the text of its name and its year of the era apart.
+TEST(LocaleFromStream, ReadsErasBackAroundTheirFirstDays)
+{
+    struct Case {
+        const char* locale;
+        Data date;
+    };
+    const std::array<Case, 17> kCases = {{
+        {"ja_JP.UTF-8", Data(5, 6, -5)},
+        {"ja_JP.UTF-8", Data(31, 12, 0)},
+        {"ja_JP.UTF-8", Data(1, 1, 1)},
+        {"ja_JP.UTF-8", Data(31, 12, 1872)},
+        {"ja_JP.UTF-8", Data(1, 1, 1873)},
+        {"ja_JP.UTF-8", Data(29, 7, 1912)},
+        {"ja_JP.UTF-8", Data(30, 7, 1912)},
+        {"ja_JP.UTF-8", Data(7, 1, 1989)},
+        {"ja_JP.UTF-8", Data(8, 1, 1989)},
+        {"ja_JP.UTF-8", Data(30, 4, 2019)},
+        {"ja_JP.UTF-8", Data(1, 5, 2019)},
+        {"ja_JP.UTF-8", Data(1, 1, 12345)},
+        {"zh_TW.UTF-8", Data(31, 12, 1911)},
+        {"zh_TW.UTF-8", Data(1, 1, 1912)},
+        {"zh_TW.UTF-8", Data(1, 1, 1913)},
+        {"th_TH.UTF-8", Data(1, 1, -542)},
+        {"th_TH.UTF-8", Data(22, 12, 2026)},
+    }};
+    for (const Case& c : kCases) {
+        const std::locale locale(c.locale);
+        for (const std::string_view layout :
+             {"%Ex", "%EY %m %d", "%d %m %EC %Ey", "%Ey %m %d %EC"}) {
+            const std::string format(layout);
+            const std::string options = "{:L" + format + "}";
+            const std::string text = vformattedIn(locale, std::string_view(options), c.date);
+            SCOPED_TRACE(testing::Message() << c.locale << ", " << layout << ", " << c.date);
+            EXPECT_EQ(readIn(locale, format, text), c.date) << text;
+            const std::wstring wideFormat(format.begin(), format.end());
+            const std::wstring wideOptions(options.begin(), options.end());
+            EXPECT_EQ(readIn(locale, wideFormat,
+                             vformattedIn(locale, std::wstring_view(wideOptions), c.date)),
+                      c.date);
+        }
+    }
+}
+
+// What is no era's text, or no number of the locale's own, is refused; a
+// year that no era holds is read as the C library writes it.
+TEST(LocaleFromStream, ReadsErasAndOwnDigitsAsTheLocaleWritesThem)
+{
+    const std::locale ja("ja_JP.UTF-8");
+    const std::locale th("th_TH.UTF-8");
+    EXPECT_EQ(readIn<char>(ja, "%Ex", "平成元年01月08日"), Data(8, 1, 1989));
+    EXPECT_EQ(readIn<char>(ja, "%Od %Om %Y", "八 一 1989"), Data(8, 1, 1989));
+    EXPECT_EQ(readIn<char>(ja, "%Ex", "平成年01月08日"), std::nullopt);
+    EXPECT_EQ(readIn<char>(ja, "%Ex", "平成01月08日"), std::nullopt);
+    EXPECT_EQ(readIn<char>(ja, "%Ex", "大化01年01月08日"), std::nullopt);
+    EXPECT_EQ(readIn<char>(ja, "%EC %Ey %m %d", "平成 %m 01 08"), std::nullopt);
+    EXPECT_EQ(readIn<char>(ja, "%Od %Om %Y", "八 百 1989"), std::nullopt);
+    EXPECT_EQ(readIn<char>(ja, "%Od %Om %Y", "8 1 1989"), std::nullopt);
+    EXPECT_EQ(readIn<char>(ja, "%Y %Ou %d %m", "2026 八 22 12"), std::nullopt);
+    EXPECT_EQ(readIn<char>(th, "%x", "22/12/2569"), Data(22, 12, 2026));
+    EXPECT_EQ(readIn<char>(th, "%EY-%m-%d", "-600-01-05"), Data(5, 1, -600));
+    EXPECT_EQ(readIn<char>(th, "%EY-%m-%d", "พ.ศ.2569-12-22"), std::nullopt);
 }
 
 } // namespace
