@@ -460,19 +460,24 @@ private:
                 return false;
             }
             if (conversion->readsAsText && !isFieldAt(at + 1)) {
-                if (!reader_.field(target(conversion->field), conversion->field == Field::kYear
-                                                                  ? yearDigits
-                                                                  : conversion->width)) {
+                if (!reader_.field(target(conversion->field), digitsOf(*conversion, yearDigits))) {
                     return false;
                 }
-            } else {
-                at = readConversion(*conversion, at, final, yearDigits, afterSpace == percent);
-                if (at == nullptr) {
-                    return false;
-                }
+                continue;
+            }
+            at = readConversion(*conversion, at, final, yearDigits, afterSpace == percent);
+            if (at == nullptr) {
+                return false;
             }
         }
         return true;
+    }
+
+    // The digits that a field alone is written with, at least: a year's
+    // where the layout says.
+    static int digitsOf(const Conversion& conversion, int yearDigits)
+    {
+        return conversion.field == Field::kYear ? yearDigits : conversion.width;
     }
 
     // Takes the white space that a space of a layout matches, any or none:
