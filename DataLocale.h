@@ -11,6 +11,7 @@
 /// library but GNU's, which is also the only one that writes eras), a locale
 /// has none.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,7 @@
 
 #if defined(__GLIBC__)
 #include <langinfo.h>
-#include <locale.h>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): POSIX's newlocale
 #endif
 
 #include "DataChars.h"
@@ -355,12 +356,9 @@ public:
     // names the year without the era's name.
     [[nodiscard]] bool numbersAlike() const
     {
-        for (const Era<CharT>& era : eras_) {
-            if (!era.numbersAs(eras_.front())) {
-                return false;
-            }
-        }
-        return !eras_.empty();
+        return !eras_.empty() &&
+               std::all_of(eras_.begin(), eras_.end(),
+                           [this](const Era<CharT>& era) { return era.numbersAs(eras_.front()); });
     }
 
     // The layout of %x, or of %Ex given 'E', where the locale has eras:

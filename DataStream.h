@@ -663,20 +663,20 @@ private:
         if (eras && conversion.field != Field::kMonth && conversion.field != Field::kDay) {
             const bool whole = conversion.field == Field::kYear;
             const std::vector<Era<CharT>>& all = forms.eras();
-            const PatternRead read = readPattern<CharT, Traits>(
+            const PatternRead matched = readPattern<CharT, Traits>(
                 all.size(),
                 [&all, whole](std::size_t i) -> const Pattern<CharT>& {
                     return whole ? all[i].year : all[i].name;
                 },
                 reader_);
-            if (read.index != kMostPatterns) {
-                era_ = &all[read.index];
+            if (matched.index != kMostPatterns) {
+                era_ = &all[matched.index];
                 if (whole) {
-                    return yearOfEraIs(read.number, era_->year.numbered);
+                    return yearOfEraIs(matched.number, era_->year.numbered);
                 }
                 return (named_ & kNamesYearOfEra) == 0 || eraYearIsRead();
             }
-            if (read.took) {
+            if (matched.took) {
                 return false;
             }
         }
@@ -699,12 +699,12 @@ private:
     {
         // A number alone, as an era's year is written without its name.
         static const Pattern<CharT> kNumber = {{}, true, {}};
-        const PatternRead read = readPattern<CharT, Traits>(
+        const PatternRead matched = readPattern<CharT, Traits>(
             1, [](std::size_t) -> const Pattern<CharT>& { return kNumber; }, reader_);
-        if (read.index != 0 || read.number > INT32_MAX) {
+        if (matched.index != 0 || matched.number > INT32_MAX) {
             return false;
         }
-        target(Field::kYearOfCentury) = static_cast<std::int32_t>(read.number);
+        target(Field::kYearOfCentury) = static_cast<std::int32_t>(matched.number);
         named_ |= kNamesYearOfEra;
         return era_ == nullptr || eraYearIsRead();
     }
@@ -747,14 +747,14 @@ private:
     // Reads a field in the locale's own digits, 0 to 99.
     bool readOwnDigits(const LocaleForms<CharT>& forms, const Conversion& conversion)
     {
-        const PatternRead read = readPattern<CharT, Traits>(
+        const PatternRead matched = readPattern<CharT, Traits>(
             kMostPatterns,
             [&forms](std::size_t i) -> const Pattern<CharT>& { return forms.digit(i); }, reader_);
-        if (read.index == kMostPatterns ||
-            static_cast<std::int32_t>(read.index) > conversion.largest) {
+        if (matched.index == kMostPatterns ||
+            static_cast<std::int32_t>(matched.index) > conversion.largest) {
             return false;
         }
-        target(conversion.field) = static_cast<std::int32_t>(read.index);
+        target(conversion.field) = static_cast<std::int32_t>(matched.index);
         return true;
     }
 

@@ -107,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::locale(kLocales[3])};
     const std::locale& locale = locales[data[0] % locales.size()];
     const std::string_view format = kFormats[data[1] % kFormats.size()];
-    const std::string text(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const std::string text(data + 2, data + size);
 
     const Outcome narrow = readIn(locale, format, text);
     std::wstring wideText;

@@ -186,7 +186,7 @@ TEST(LocaleFromStream, ReadsBackWhatTheFormatterWrites)
 TEST(LocaleFromStream, ReadsErasBackAroundTheirFirstDays)
 {
     struct Case {
-        const char* locale;
+        const char* locale = nullptr;
         Data date;
     };
     const std::array<Case, 17> kCases = {{
