@@ -82,6 +82,9 @@ enum : unsigned {
     // A year of an era, in the year of the century's place, that no era's
     // name has made a year yet.
     kNamesYearOfEra = 1024U,
+    kNamesEra = 2048U, // the year by an era, whose days hold the date
+    // The year of the century as the C library writes it, floored.
+    kNamesFlooredYear = 4096U,
     // What only conversions that need a calendar date name.
     kNamesCalendar =
         kNamesDayOfYear | kNamesWeekday | kNamesIsoWeek | kNamesIsoYear | kNamesMonthName,
@@ -90,6 +93,14 @@ enum : unsigned {
 
 // The largest value of a field that only int32_t bounds.
 constexpr std::int32_t kLargestField = 2147483647;
+
+// How the C library writes a field, given L, that the formatter writes
+// otherwise.
+enum class InLocale {
+    kAsFormatter,
+    kUnpadded, // with no padding: a year of 877 as 877, and its century as 8
+    kFloored,  // as the floored remainder by 100: -314 as 86, where the formatter writes 14
+};
 
 struct Conversion {
     char letter;
@@ -116,9 +127,9 @@ struct Conversion {
     // Whether, given L, the locale writes it, as it writes any conversion
     // with a modifier.
     bool localized;
-    // Whether, given L, the C library writes it with no padding: a year of
-    // 877 as 877, and its century as 8.
-    bool unpaddedInLocale = false;
+    // How, given L, the C library writes it after a modifier where it
+    // writes it in decimal.
+    InLocale inLocale = InLocale::kAsFormatter;
     // Of the columns above: a signed field, zero-padded, its sign outside
     // its width, which reads alone as a field of the date's text does.
     bool readsAsText = false;
@@ -141,7 +152,7 @@ constexpr std::array<Conversion, N> withReadsAsText(std::array<Conversion, N> ro
 // the C locale's; %D and %x are the C locale's date.
 inline constexpr std::array<Conversion, 25> kConversions = withReadsAsText<25>({{
     {'Y', Kind::kField, Field::kYear, kYearDigits, '0', false, true, kLargestField, kNamesYear, "",
-     false, true, "E", false, true},
+     false, true, "E", false, InLocale::kUnpadded},
     {'m', Kind::kField, Field::kMonth, kMonthDigits, '0', false, true, kLargestField, kNamesMonth,
      "", false, true, "O", false},
     {'d', Kind::kField, Field::kDay, kDayDigits, '0', false, true, kLargestField, kNamesDay, "",
@@ -150,10 +161,10 @@ inline constexpr std::array<Conversion, 25> kConversions = withReadsAsText<25>({
      false, true, "O", false},
     // The magnitude of the year's remainder by 100.
     {'y', Kind::kField, Field::kYearOfCentury, 2, '0', false, false, 99, kNamesYearOfCentury, "",
-     false, true, "EO", false},
+     false, true, "EO", false, InLocale::kFloored},
     // The floored century: year -1 is in century -1.
     {'C', Kind::kField, Field::kCentury, 2, '0', true, true, kLargestField, kNamesCentury, "",
-     false, true, "E", false, true},
+     false, true, "E", false, InLocale::kUnpadded},
     {'F', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0, kNamesDate, "%Y-%m-%d", false,
      true, "", false},
     {'n', Kind::kSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\n", false, true, "", false},

@@ -43,6 +43,20 @@ template <class CharT> struct Pattern {
     std::basic_string<CharT> after;
 };
 
+// A day of an era's table: the years before 1 are 0, -1, and on.
+struct TableDay {
+    std::int64_t year;
+    std::int32_t month;
+    std::int32_t day;
+};
+
+constexpr bool isBefore(const TableDay& a, const TableDay& b) noexcept
+{
+    return a.year != b.year     ? a.year < b.year
+           : a.month != b.month ? a.month < b.month
+                                : a.day < b.day;
+}
+
 // An era, one row of a locale's table: its name, as %EC writes it, and a
 // year of it as %EY does. Its years are numbered from offset, its first,
 // on from firstYear, or back from it where direction is -1.
@@ -50,6 +64,9 @@ template <class CharT> struct Era {
     std::int64_t firstYear = 0;
     std::int64_t offset = 0;
     std::int64_t direction = 1;
+    // Its days: from first to last, or back from first to last.
+    TableDay first = {};
+    TableDay last = {};
     Pattern<CharT> name;
     Pattern<CharT> year;
 
@@ -57,6 +74,15 @@ template <class CharT> struct Era {
     [[nodiscard]] std::int64_t yearOf(std::int64_t yearOfEra) const
     {
         return firstYear + ((yearOfEra - offset) * direction);
+    }
+
+    // Whether the day is one of its days.
+    [[nodiscard]] bool holds(const TableDay& day) const
+    {
+        const bool forward = !isBefore(last, first);
+        const TableDay& from = forward ? first : last;
+        const TableDay& to = forward ? last : first;
+        return !isBefore(day, from) && !isBefore(to, day);
     }
 
     // Whether the two number the same years alike.
@@ -196,20 +222,6 @@ std::basic_string<CharT> widened(const std::locale& locale, std::string_view tex
     }
 }
 
-// A day of an era's table: the years before 1 are 0, -1, and on.
-struct TableDay {
-    std::int64_t year;
-    std::int32_t month;
-    std::int32_t day;
-};
-
-constexpr bool isBefore(const TableDay& a, const TableDay& b) noexcept
-{
-    return a.year != b.year     ? a.year < b.year
-           : a.month != b.month ? a.month < b.month
-                                : a.day < b.day;
-}
-
 // Takes a number, with an optional '-', from the front of text.
 inline bool takeNumber(std::string_view& text, std::int64_t& number)
 {
@@ -283,6 +295,8 @@ template <class CharT> bool eraOf(const std::locale& locale, std::string_view ro
         return false;
     }
     era.firstYear = first.year;
+    era.first = first;
+    era.last = last;
     era.direction = (direction == "+") == !isBefore(last, first) ? 1 : -1;
     const std::string_view name = takeField(row);
     era.name.before = widened<CharT>(locale, name);
@@ -350,6 +364,15 @@ public:
     [[nodiscard]] const std::vector<Era<CharT>>& eras() const
     {
         return eras_;
+    }
+
+    // Whether an era that is named as era is, and numbers the years alike,
+    // holds the day: the rows of one era, as its first year and the others.
+    [[nodiscard]] bool holds(const Era<CharT>& era, const TableDay& day) const
+    {
+        return std::any_of(eras_.begin(), eras_.end(), [&era, &day](const Era<CharT>& other) {
+            return other.name.before == era.name.before && other.numbersAs(era) && other.holds(day);
+        });
     }
 
     // Whether every era numbers the years alike, so that a year of an era

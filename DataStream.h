@@ -323,15 +323,18 @@ public:
         if (century != 0 || yearOfCentury != 0) {
             // Named by %C and %y, so %Y left the year 0. %C is the floored
             // century, %y the magnitude of the year's remainder by 100:
-            // year -1 is century -1, year 01.
+            // year -1 is century -1, year 01. The C library's %Ey and %Oy
+            // are the floored remainder: year -1 is 99.
             constexpr std::int64_t kCentury = 100;
+            const bool magnitude = (named_ & kNamesFlooredYear) == 0;
             year = (std::int64_t{century} * kCentury) +
-                   (century < 0 && yearOfCentury != 0 ? kCentury - yearOfCentury : yearOfCentury);
+                   (century < 0 && yearOfCentury != 0 && magnitude ? kCentury - yearOfCentury
+                                                                   : yearOfCentury);
             if (year < INT32_MIN || year > INT32_MAX) {
                 return false;
             }
         }
-        if ((named_ & kNamesCalendar) != 0) {
+        if ((named_ & (kNamesCalendar | kNamesEra)) != 0) {
             return storeCalendarDay(date, year);
         }
         return setWhole(date, fields_[index(Field::kDay)], fields_[index(Field::kMonth)],
@@ -357,7 +360,13 @@ private:
     template <class T> DATA_DETAIL_NOINLINE bool storeCalendarDay(T& date, std::int64_t year) const
     {
         CalendarDay day = {year, fields_[index(Field::kMonth)], fields_[index(Field::kDay)]};
-        if (!calendarDay(day) || day.year < INT32_MIN || day.year > INT32_MAX) {
+        if (((named_ & kNamesCalendar) != 0 && !calendarDay(day)) || day.year < INT32_MIN ||
+            day.year > INT32_MAX) {
+            return false;
+        }
+        // A year of an era names a day of it, as the locale writes no other so.
+        if ((named_ & kNamesEra) != 0 &&
+            !localeForms().holds(*era_, {day.year, day.month, day.day})) {
             return false;
         }
         return setWhole(date, day.day, day.month, static_cast<std::int32_t>(day.year));
@@ -636,7 +645,16 @@ private:
     // as the formatter writes it.
     static bool isUnpadded(const Conversion& conversion)
     {
-        return conversion.unpaddedInLocale && isModified(conversion);
+        return conversion.inLocale == InLocale::kUnpadded && isModified(conversion);
+    }
+
+    // Keeps value, read for the conversion, in its field.
+    void keep(const Conversion& conversion, std::int32_t value)
+    {
+        target(conversion.field) = value;
+        if (conversion.inLocale == InLocale::kFloored && isModified(conversion)) {
+            named_ |= kNamesFlooredYear;
+        }
     }
 
     // Whether the conversion was read after a modifier.
@@ -705,7 +723,8 @@ private:
             return false;
         }
         target(Field::kYearOfCentury) = static_cast<std::int32_t>(matched.number);
-        named_ |= kNamesYearOfEra;
+        // Or a year of the century, where the era's name is a century's.
+        named_ |= kNamesYearOfEra | kNamesFlooredYear;
         return era_ == nullptr || eraYearIsRead();
     }
 
@@ -741,6 +760,7 @@ private:
             return false;
         }
         target(Field::kYear) = static_cast<std::int32_t>(year);
+        named_ |= kNamesEra;
         return true;
     }
 
@@ -754,7 +774,7 @@ private:
             static_cast<std::int32_t>(matched.index) > conversion.largest) {
             return false;
         }
-        target(conversion.field) = static_cast<std::int32_t>(matched.index);
+        keep(conversion, static_cast<std::int32_t>(matched.index));
         return true;
     }
 
@@ -1143,7 +1163,7 @@ private:
             if (run[i]->pad != '0' && value < powerOfTen(run[i]->width - 1)) {
                 return 0; // written padded, so not side by side
             }
-            target(run[i]->field) = static_cast<std::int32_t>(value);
+            keep(*run[i], static_cast<std::int32_t>(value));
         }
         return end;
     }
@@ -1222,7 +1242,7 @@ private:
         if (value > part.first->largest) {
             return false;
         }
-        target(part.first->field) = value;
+        keep(*part.first, value);
         return true;
     }
 

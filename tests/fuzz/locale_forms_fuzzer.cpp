@@ -6,14 +6,16 @@
 // streams. The input is a byte that chooses the locale, one that chooses
 // the format, then the text, in UTF-8.
 // - Refused, the date is as it was.
-// - The text is taken or refused alike on both streams, where it is UTF-8.
-// - Taken, what the formatter writes with L in that locale for the date
-//   read reads back as that date: the reader and the writer agree on the
-//   locale's forms.
+// - Taken on a char stream, the text is taken as the same date on a wchar_t
+//   one, where it is UTF-8.
+// - Taken as a calendar date, what the formatter writes with L in that
+//   locale for the date read reads back as that date: the reader and the
+//   writer agree on the locale's forms.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cwchar>
 #include <iterator>
 #include <locale>
 #include <sstream>
@@ -81,7 +83,9 @@ bool widened(const std::locale& locale, const std::string& text, std::wstring& w
     const auto result = codecvt.in(state, text.data(), text.data() + text.size(), fromNext,
                                    wide.data(), wide.data() + wide.size(), toNext);
     wide.resize(static_cast<std::size_t>(toNext - wide.data()));
-    return result == std::codecvt_base::ok && fromNext == text.data() + text.size();
+    // A sequence cut short at the end is kept in state, and is no text.
+    return result == std::codecvt_base::ok && fromNext == text.data() + text.size() &&
+           std::mbsinit(&state) != 0;
 }
 
 template <class CharT>
@@ -113,9 +117,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::wstring wideText;
     if (widened(locale, text, wideText)) {
         const Outcome wide = readIn(locale, format, wideText);
-        require(wide.taken == narrow.taken && wide.date == narrow.date);
+        // A char stream matches a form a byte at a time: a text whose date
+        // ends before a character whose first bytes go on with a longer
+        // form is refused there, where a wchar_t stream takes it.
+        require(!narrow.taken || (wide.taken && wide.date == narrow.date));
     }
-    if (narrow.taken) {
+    // The C library's forms of what is no calendar date (a day -2, a month
+    // 14) are its own, and no text that the reader need take.
+    Data read = narrow.date;
+    if (narrow.taken &&
+        data_detail::isCalendarDate(read.podajRok(), read.podajMiesiac(), read.podajDzien())) {
         readsBack<char>(locale, format, narrow.date);
         readsBack<wchar_t>(locale, format, narrow.date);
     }
