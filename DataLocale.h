@@ -159,7 +159,9 @@ template <class CharT> bool isWhole(const Pattern<CharT>& pattern, const Pattern
 
 // Reads the longest text that one of count patterns (patternOf(i), in
 // order) matches, taking characters from source while one of them goes on
-// with the text: the first that the text taken is whole, or none.
+// with the text: the first that is whole where the longest ends. What was
+// taken past it is handed back, as a form on a char stream may begin with
+// the bytes of another's character (五 and 五十 in UTF-8, before 八).
 template <class CharT, class Traits, class Source, class PatternOf>
 PatternRead readPattern(std::size_t count, const PatternOf& patternOf, Source& source)
 {
@@ -169,7 +171,20 @@ PatternRead readPattern(std::size_t count, const PatternOf& patternOf, Source& s
         live[i] = true;
     }
     PatternRead read;
-    while (!source.atEnd()) {
+    std::size_t taken = 0;
+    std::size_t wholeAt = 0;
+    for (;;) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (live[i] && isWhole(patternOf(i), matches[i])) {
+                read.index = i;
+                read.number = matches[i].number;
+                wholeAt = taken;
+                break;
+            }
+        }
+        if (source.atEnd()) {
+            break;
+        }
         const CharT c = Traits::to_char_type(source.next());
         std::array<bool, kMostPatterns> goingOn = {};
         bool any = false;
@@ -186,13 +201,11 @@ PatternRead readPattern(std::size_t count, const PatternOf& patternOf, Source& s
         }
         live = goingOn;
         source.skip();
-        read.took = true;
+        ++taken;
     }
-    for (std::size_t i = 0; i < count && read.index == kMostPatterns; ++i) {
-        if (live[i] && isWhole(patternOf(i), matches[i])) {
-            read.index = i;
-            read.number = matches[i].number;
-        }
+    read.took = taken != 0;
+    if (read.index != kMostPatterns && wholeAt != taken && !source.putBack(taken - wholeAt)) {
+        read.index = kMostPatterns;
     }
     return read;
 }

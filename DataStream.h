@@ -71,6 +71,19 @@ public:
         advance(false);
     }
 
+    // Hands back the count characters taken last, as far as the buffer
+    // takes them back: whether it took all.
+    bool putBack(std::size_t count)
+    {
+        for (; count > 0; --count) {
+            if (Traits::eq_int_type(buffer_.sungetc(), Traits::eof())) {
+                return false;
+            }
+        }
+        next_ = buffer_.sgetc();
+        return true;
+    }
+
     // Whether the next character is c.
     [[nodiscard]] bool at(CharT c) const
     {

@@ -6,8 +6,7 @@
 // streams. The input is a byte that chooses the locale, one that chooses
 // the format, then the text, in UTF-8.
 // - Refused, the date is as it was.
-// - Taken on a char stream, the text is taken as the same date on a wchar_t
-//   one, where it is UTF-8.
+// - The text is taken or refused alike on both streams, where it is UTF-8.
 // - Taken as a calendar date, what the formatter writes with L in that
 //   locale for the date read reads back as that date: the reader and the
 //   writer agree on the locale's forms.
@@ -117,10 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::wstring wideText;
     if (widened(locale, text, wideText)) {
         const Outcome wide = readIn(locale, format, wideText);
-        // A char stream matches a form a byte at a time: a text whose date
-        // ends before a character whose first bytes go on with a longer
-        // form is refused there, where a wchar_t stream takes it.
-        require(!narrow.taken || (wide.taken && wide.date == narrow.date));
+        require(wide.taken == narrow.taken && wide.date == narrow.date);
     }
     // The C library's forms of what is no calendar date (a day -2, a month
     // 14) are its own, and no text that the reader need take.

@@ -154,9 +154,9 @@ TEST(LocaleFromStream, ReadsBackWhatTheFormatterWrites)
     std::uniform_int_distribution<std::int32_t> years(1, 9999);
     std::uniform_int_distribution<std::int32_t> months(1, 12);
     std::uniform_int_distribution<std::int32_t> days(1, 28);
-    constexpr std::array<std::string_view, 10> kFormats = {
-        "%A, %d %B %Y", "%a %d %b %Y", "%d %h %Y %u",    "%G-W%V-%u",  "%Y-%j %a",
-        "%x",           "%Ex",         "%Od.%Om.%EC%Ey", "%EY %Oe %b", "%d %m %C%Oy"};
+    constexpr std::array<std::string_view, 11> kFormats = {
+        "%A, %d %B %Y", "%a %d %b %Y",    "%d %h %Y %u", "%G-W%V-%u",   "%Y-%j %a", "%x",
+        "%Ex",          "%Od.%Om.%EC%Ey", "%EY %Oe %b",  "%d %m %C%Oy", "%Y%Om%Od"};
     for (const char* name : kLocales) {
         const std::locale locale(name);
         for (const std::string_view layout : kFormats) {
@@ -164,6 +164,11 @@ TEST(LocaleFromStream, ReadsBackWhatTheFormatterWrites)
             // century; the others' have the whole year.
             const bool century =
                 layout.find('x') != std::string_view::npos && std::string_view(name) == "C";
+            // ja_JP's own digits side by side are no one text: 四十 is 40,
+            // or 4 and 10.
+            if (layout == "%Y%Om%Od" && std::string_view(name) == "ja_JP.UTF-8") {
+                continue;
+            }
             const std::string format = (century ? "%C " : "") + std::string(layout);
             const std::wstring wideFormat(format.begin(), format.end());
             const std::string options = "{:L" + format + "}";
@@ -182,31 +187,26 @@ TEST(LocaleFromStream, ReadsBackWhatTheFormatterWrites)
 }
 
 // An era's year reads back on either side of each of its first days, and
-// through the text of its name and its year of the era apart.
+// through the text of its name and its year of the era apart; in a locale
+// without eras, the C library's century and year of the century before
+// year 1.
 TEST(LocaleFromStream, ReadsErasBackAroundTheirFirstDays)
 {
     struct Case {
         const char* locale = nullptr;
         Data date;
     };
-    const std::array<Case, 17> kCases = {{
-        {"ja_JP.UTF-8", Data(5, 6, -5)},
-        {"ja_JP.UTF-8", Data(31, 12, 0)},
-        {"ja_JP.UTF-8", Data(1, 1, 1)},
-        {"ja_JP.UTF-8", Data(31, 12, 1872)},
-        {"ja_JP.UTF-8", Data(1, 1, 1873)},
-        {"ja_JP.UTF-8", Data(29, 7, 1912)},
-        {"ja_JP.UTF-8", Data(30, 7, 1912)},
-        {"ja_JP.UTF-8", Data(7, 1, 1989)},
-        {"ja_JP.UTF-8", Data(8, 1, 1989)},
-        {"ja_JP.UTF-8", Data(30, 4, 2019)},
-        {"ja_JP.UTF-8", Data(1, 5, 2019)},
-        {"ja_JP.UTF-8", Data(1, 1, 12345)},
-        {"zh_TW.UTF-8", Data(31, 12, 1911)},
-        {"zh_TW.UTF-8", Data(1, 1, 1912)},
-        {"zh_TW.UTF-8", Data(1, 1, 1913)},
-        {"th_TH.UTF-8", Data(1, 1, -542)},
-        {"th_TH.UTF-8", Data(22, 12, 2026)},
+    const std::array<Case, 19> kCases = {{
+        {"ja_JP.UTF-8", Data(5, 6, -5)},     {"ja_JP.UTF-8", Data(31, 12, 0)},
+        {"ja_JP.UTF-8", Data(1, 1, 1)},      {"ja_JP.UTF-8", Data(31, 12, 1872)},
+        {"ja_JP.UTF-8", Data(1, 1, 1873)},   {"ja_JP.UTF-8", Data(29, 7, 1912)},
+        {"ja_JP.UTF-8", Data(30, 7, 1912)},  {"ja_JP.UTF-8", Data(7, 1, 1989)},
+        {"ja_JP.UTF-8", Data(8, 1, 1989)},   {"ja_JP.UTF-8", Data(30, 4, 2019)},
+        {"ja_JP.UTF-8", Data(1, 5, 2019)},   {"ja_JP.UTF-8", Data(1, 1, 12345)},
+        {"zh_TW.UTF-8", Data(31, 12, 1911)}, {"zh_TW.UTF-8", Data(1, 1, 1912)},
+        {"zh_TW.UTF-8", Data(1, 1, 1913)},   {"th_TH.UTF-8", Data(1, 1, -542)},
+        {"th_TH.UTF-8", Data(22, 12, 2026)}, {"pl_PL.UTF-8", Data(5, 6, -314)},
+        {"pl_PL.UTF-8", Data(31, 12, -1)},
     }};
     for (const Case& c : kCases) {
         const std::locale locale(c.locale);
@@ -226,8 +226,11 @@ TEST(LocaleFromStream, ReadsErasBackAroundTheirFirstDays)
     }
 }
 
-// What is no era's text, or no number of the locale's own, is refused; a
-// year that no era holds is read as the C library writes it.
+// What is no era's text, or no day of the era, or no number of the
+// locale's own, is refused, and so is a year of an era without the era
+// where the locale has more than one way of numbering them. A year that no
+// era holds is read as the C library writes it, and so is a name that it
+// pads.
 TEST(LocaleFromStream, ReadsErasAndOwnDigitsAsTheLocaleWritesThem)
 {
     const std::locale ja("ja_JP.UTF-8");
@@ -241,9 +244,14 @@ TEST(LocaleFromStream, ReadsErasAndOwnDigitsAsTheLocaleWritesThem)
     EXPECT_EQ(readIn<char>(ja, "%Od %Om %Y", "八 百 1989"), std::nullopt);
     EXPECT_EQ(readIn<char>(ja, "%Od %Om %Y", "8 1 1989"), std::nullopt);
     EXPECT_EQ(readIn<char>(ja, "%Y %Ou %d %m", "2026 八 22 12"), std::nullopt);
+    EXPECT_EQ(readIn<char>(ja, "%Ex", "平成32年01月08日"), std::nullopt);
+    EXPECT_EQ(readIn<char>(ja, "%Ex", "令和元年04月30日"), std::nullopt);
+    EXPECT_EQ(readIn<char>(ja, "%Ex", "令和2147483647年01月01日"), std::nullopt);
+    EXPECT_EQ(readIn<char>(ja, "%Ey %m %d", "08 12 22"), std::nullopt);
     EXPECT_EQ(readIn<char>(th, "%x", "22/12/2569"), Data(22, 12, 2026));
     EXPECT_EQ(readIn<char>(th, "%EY-%m-%d", "-600-01-05"), Data(5, 1, -600));
     EXPECT_EQ(readIn<char>(th, "%EY-%m-%d", "พ.ศ.2569-12-22"), std::nullopt);
+    EXPECT_EQ(readIn<char>(std::locale("zh_TW.UTF-8"), "%d%b%Y", "22 1月2026"), Data(22, 1, 2026));
 }
 
 } // namespace
