@@ -397,9 +397,10 @@ public:
                            [this](const Era<CharT>& era) { return era.numbersAs(eras_.front()); });
     }
 
-    // The layout of %x, or of %Ex given 'E', where the locale has eras:
-    // those that a probe of time_put cannot tell from its other fields.
-    // Empty otherwise.
+    // The layout of %x, or of %Ex given 'E', as the C library has it, where
+    // it does: with names, unpadded fields (%-d) and an era's year, which a
+    // probe of time_put cannot tell from text and other fields. Empty
+    // otherwise.
     [[nodiscard]] const std::basic_string<CharT>& dateLayout(char modifier) const
     {
         return modifier == 'E' ? eraDateLayout_ : dateLayout_;
@@ -429,11 +430,9 @@ private:
                 eras_.push_back(era);
             }
         }
-        if (!eras_.empty()) {
-            dateLayout_ = widened<CharT>(locale_, nl_langinfo_l(D_FMT, c));
-            const std::string_view eraLayout = nl_langinfo_l(ERA_D_FMT, c);
-            eraDateLayout_ = eraLayout.empty() ? dateLayout_ : widened<CharT>(locale_, eraLayout);
-        }
+        dateLayout_ = widened<CharT>(locale_, nl_langinfo_l(D_FMT, c));
+        const std::string_view eraLayout = nl_langinfo_l(ERA_D_FMT, c);
+        eraDateLayout_ = eraLayout.empty() ? dateLayout_ : widened<CharT>(locale_, eraLayout);
         freelocale(c);
     }
 #else

@@ -543,8 +543,8 @@ private:
         return code < kAsciiSize && kBeginsField[code];
     }
 
-    // The characters after a '%' that begin a field: its letter, or a
-    // modifier.
+    // The characters after a '%' that begin a field: its letter, a
+    // modifier, or the '-' of an unpadded one.
     static constexpr std::array<bool, kAsciiSize> kBeginsField = [] {
         std::array<bool, kAsciiSize> begins = {};
         for (const Conversion& conversion : kConversions) {
@@ -553,6 +553,7 @@ private:
         }
         begins['E'] = true;
         begins['O'] = true;
+        begins['-'] = true;
         return begins;
     }();
 
@@ -632,6 +633,13 @@ private:
     // with at moved to its letter; or nullptr.
     template <class LayoutChar> static const Conversion* modifiedAt(const LayoutChar*& at)
     {
+        if (*at == LayoutChar('-') && at[1] != LayoutChar()) {
+            const Conversion* conversion = conversionFor(*++at);
+            return conversion != nullptr && conversion->kind == Kind::kField
+                       ? &kUnpaddedConversions[static_cast<std::size_t>(conversion -
+                                                                        kConversions.data())]
+                       : nullptr;
+        }
         if ((*at != LayoutChar('E') && *at != LayoutChar('O')) || at[1] == LayoutChar()) {
             return nullptr;
         }
@@ -649,6 +657,18 @@ private:
         std::array<Conversion, kConversions.size()> rows = kConversions;
         for (Conversion& row : rows) {
             row.readsAsText = false;
+        }
+        return rows;
+    }();
+
+    // The fields after a '-', as the C library's date layouts have them
+    // (%-d): with no padding, and no leading zero.
+    static constexpr std::array<Conversion, kConversions.size()> kUnpaddedConversions = [] {
+        std::array<Conversion, kConversions.size()> rows = kConversions;
+        for (Conversion& row : rows) {
+            row.readsAsText = false;
+            row.width = 1;
+            row.pad = '0';
         }
         return rows;
     }();
@@ -850,10 +870,16 @@ private:
             for (std::size_t k = 0; k < kMostNames; ++k) {
                 folding_->tolower(names_[k].data(), names_[k].data() + names_[k].size());
                 views_[k] = names_[k];
-                // Padded with white space, as zh_TW's " 1月" is.
+                // Padded with white space, as zh_TW's " 1月" and et_EE's
+                // "mai  " are.
                 while (!views_[k].empty() &&
                        folding_->is(std::ctype_base::space, views_[k].front())) {
                     views_[k].remove_prefix(1);
+                    padded_ = true;
+                }
+                while (!views_[k].empty() &&
+                       folding_->is(std::ctype_base::space, views_[k].back())) {
+                    views_[k].remove_suffix(1);
                     padded_ = true;
                 }
             }
@@ -887,8 +913,8 @@ private:
             return views_[k];
         }
 
-        // Whether a name is written after white space, which the names
-        // here go without.
+        // Whether a name is written after or before white space, which the
+        // names here go without.
         [[nodiscard]] bool isPadded() const
         {
             return padded_;
@@ -989,7 +1015,7 @@ private:
         const bool months = (conversion.names & kNamesMonth) != 0;
         const LocaleNames& names = localeNames(months);
         if (names.isPadded()) {
-            takeSpaces();
+            takeSpaces(); // the padding before the name
         }
         if (reader_.atEnd()) {
             return false;
@@ -1030,6 +1056,9 @@ private:
         }
         if (found == kMostNames) {
             return false;
+        }
+        if (names.isPadded()) {
+            takeSpaces(); // and after it
         }
         // Whole names first, then the abbreviated ones.
         const std::size_t count = names.count();
@@ -1368,8 +1397,16 @@ std::basic_istream<CharT, Traits>& operator>>(std::basic_istream<CharT, Traits>&
 /// first takes the rest. Where that leaves the first too few digits, the run
 /// may end at a '-' or %%e's space, and the conversion whose text that begins
 /// starts a run of its own: 2026-0522 is %%Y%%m%%d of month -5, 202612 5 is
-/// %%Y%%m%%e of day 5. A read that ends at a character of the format, not a
-/// field or a space, asks for nothing past it. A format that does not name
+/// %%Y%%m%%e of day 5. Names (%%a %%A %%b %%B %%h), %%x and the E and O forms are
+/// read in the stream's locale as its C library writes them: %%x and %%Ex by
+/// its date layouts where it has them, with %%-d and %%-m a day and a month
+/// without padding; an era's year (%%EY, or %%EC and %%Ey, of which %%Ey alone
+/// names the year where the locale's eras number the years one way),
+/// within the era's days; the locale's own digits (%%Od); %%EY and %%EC
+/// unpadded or as the formatter writes them. A locale whose C library has
+/// no table of eras to ask (any but GNU's) has none. A read that ends at a
+/// character of the format, not a field or a space, asks for nothing past
+/// it. A format that does not name
 /// each field once, or names what a date has not (%%H, %%y without %%C), is
 /// refused as a text that does not match it is: failbit where the reading
 /// stops, never inside a run of digits, and d as it was. Found by argument-dependent

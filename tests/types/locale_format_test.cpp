@@ -14,6 +14,7 @@
 #include <array>
 #include <clocale>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <locale>
 #include <optional>
@@ -21,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -36,9 +38,12 @@ using data_test::vformattedIn;
 
 // The locales, as the C library and std::locale name them. ja_JP's E and
 // O forms are its eras' years and its own numerals; th_TH's date is the
-// year of its one era, and zh_TW numbers its years from 1912, and before.
-constexpr std::array<const char*, 6> kLocales = {"C",           "pl_PL.UTF-8", "de_DE.UTF-8",
-                                                 "ja_JP.UTF-8", "th_TH.UTF-8", "zh_TW.UTF-8"};
+// year of its one era, and zh_TW numbers its years from 1912, and before,
+// and pads its months' names. cs_CZ writes its date unpadded (%-d.%-m.%Y),
+// and et_EE pads its months' short names.
+constexpr std::array<const char*, 8> kLocales = {"C",           "pl_PL.UTF-8", "de_DE.UTF-8",
+                                                 "ja_JP.UTF-8", "th_TH.UTF-8", "zh_TW.UTF-8",
+                                                 "cs_CZ.UTF-8", "et_EE.UTF-8"};
 
 std::string in(const char* locale, std::string_view format, const Data& d)
 {
@@ -186,6 +191,94 @@ TEST(LocaleFromStream, ReadsBackWhatTheFormatterWrites)
     }
 }
 
+// The locales that the C library has, as `locale -a` names them.
+std::vector<std::string> installedLocales()
+{
+    std::vector<std::string> names;
+    FILE* list = popen("locale -a", "r"); // NOLINT(cert-env33-c): the test's own command
+    if (list == nullptr) {
+        return names;
+    }
+    std::array<char, 256> line{};
+    while (std::fgets(line.data(), static_cast<int>(line.size()), list) != nullptr) {
+        std::string name(line.data());
+        while (!name.empty() && (name.back() == '\n' || name.back() == '\r')) {
+            name.pop_back();
+        }
+        names.push_back(name);
+    }
+    pclose(list);
+    return names;
+}
+
+// In every installed locale, what the formatter writes with L for a
+// calendar date reads back with the formats of the round trip, but where
+// the locale's own text is no one text, each case with its reason.
+TEST(LocaleFromStream, ReadsBackInEveryInstalledLocale)
+{
+    struct Unread {
+        std::string_view language; // the locale's name before its '.' or '@'
+        std::string_view layout;   // what the layouts hold, or "" for a name
+        std::string_view why;
+    };
+    constexpr std::array<Unread, 14> kUnread = {{
+        {"eu_ES", "x", "April's and November's short names before ren go on as their whole"},
+        {"eu_FR", "x", "April's and November's short names before ren go on as their whole"},
+        {"fy_NL", "", "Saturday and Sunday have one short name, Sn"},
+        {"lo_LA", "", "Friday and Saturday have one short name"},
+        {"az_IR", "", "Friday's name and a space begin Thursday's"},
+        {"sah_RU", "", "a month's short name and a space begin its whole name"},
+        {"byn_ER", "", "a month's short name and a space begin its whole name"},
+        {"ln_CD", "", "October's name and a space begin November's"},
+        {"ug_CN", "", "a weekday's short name is a letter that begins others"},
+        {"lzh_TW", "", "its date has a century in its own digits (%OC)"},
+        {"lzh_TW", "%Oy", "its own digits stop short of 99, after which %Oy writes decimal"},
+        {"my_MM", "x", "its date has a century in its own digits (%OC)"},
+        {"mnw_MM", "x", "its date has a century in its own digits (%OC)"},
+        {"shn_MM", "x", "its date has a century in its own digits (%OC)"},
+    }};
+    constexpr std::array<std::string_view, 10> kFormats = {
+        "%A, %d %B %Y", "%a %d %b %Y", "%d %h %Y %u",    "%G-W%V-%u",  "%Y-%j %a",
+        "%x",           "%Ex",         "%Od.%Om.%EC%Ey", "%EY %Oe %b", "%d %m %C%Oy"};
+    std::mt19937 random(20270103); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same dates each run
+    const std::vector<std::string> names = installedLocales();
+    ASSERT_GT(names.size(), kUnread.size());
+    for (const std::string& name : names) {
+        const std::string_view language =
+            std::string_view(name).substr(0, name.find_first_of(".@"));
+        const std::locale locale(name);
+        for (const std::string_view layout : kFormats) {
+            const bool named = layout.find_first_of("aAbBhx") != std::string_view::npos;
+            bool unread = false;
+            for (const Unread& u : kUnread) {
+                unread |=
+                    u.language == language &&
+                    (u.layout.empty() ? named : layout.find(u.layout) != std::string_view::npos);
+            }
+            if (unread) {
+                continue;
+            }
+            for (int i = 0; i < 10; ++i) {
+                const Data d(1 + static_cast<std::int32_t>(random() % 28),
+                             1 + static_cast<std::int32_t>(random() % 12),
+                             1 + static_cast<std::int32_t>(random() % 9999));
+                // A date layout with two digits of the year names no century.
+                bool read = false;
+                for (const std::string_view century : {"", "%C "}) {
+                    const std::string format = std::string(century) + std::string(layout);
+                    const std::string options = "{:L" + format + "}";
+                    read |= readIn(locale, format,
+                                   vformattedIn(locale, std::string_view(options), d)) == d;
+                }
+                EXPECT_TRUE(read) << name << ", " << layout << ", " << d << ": "
+                                  << vformattedIn(
+                                         locale,
+                                         std::string_view("{:L" + std::string(layout) + "}"), d);
+            }
+        }
+    }
+}
+
 // An era's year reads back on either side of each of its first days, and
 // through the text of its name and its year of the era apart; in a locale
 // without eras, the C library's century and year of the century before
@@ -252,6 +345,11 @@ TEST(LocaleFromStream, ReadsErasAndOwnDigitsAsTheLocaleWritesThem)
     EXPECT_EQ(readIn<char>(th, "%EY-%m-%d", "-600-01-05"), Data(5, 1, -600));
     EXPECT_EQ(readIn<char>(th, "%EY-%m-%d", "พ.ศ.2569-12-22"), std::nullopt);
     EXPECT_EQ(readIn<char>(std::locale("zh_TW.UTF-8"), "%d%b%Y", "22 1月2026"), Data(22, 1, 2026));
+    EXPECT_EQ(readIn<char>(std::locale("et_EE.UTF-8"), "%d %b.%Y", "07 mai  .2026"),
+              Data(7, 5, 2026));
+    EXPECT_EQ(readIn<char>(ja, "%Od%Om%Y", "五八2026"), Data(5, 8, 2026));
+    EXPECT_EQ(readIn<char>(std::locale("cs_CZ.UTF-8"), "%x", "7.5.2026"), Data(7, 5, 2026));
+    EXPECT_EQ(readIn<char>(std::locale("cs_CZ.UTF-8"), "%x", "07.5.2026"), std::nullopt);
 }
 
 } // namespace
