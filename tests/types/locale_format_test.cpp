@@ -219,23 +219,22 @@ TEST(LocaleFromStream, ReadsBackInEveryInstalledLocale)
     struct Unread {
         std::string_view language; // the locale's name before its '.' or '@'
         std::string_view layout;   // what the layouts hold, or "" for a name
-        std::string_view why;
     };
     constexpr std::array<Unread, 14> kUnread = {{
-        {"eu_ES", "x", "April's and November's short names before ren go on as their whole"},
-        {"eu_FR", "x", "April's and November's short names before ren go on as their whole"},
-        {"fy_NL", "", "Saturday and Sunday have one short name, Sn"},
-        {"lo_LA", "", "Friday and Saturday have one short name"},
-        {"az_IR", "", "Friday's name and a space begin Thursday's"},
-        {"sah_RU", "", "a month's short name and a space begin its whole name"},
-        {"byn_ER", "", "a month's short name and a space begin its whole name"},
-        {"ln_CD", "", "October's name and a space begin November's"},
-        {"ug_CN", "", "a weekday's short name is a letter that begins others"},
-        {"lzh_TW", "", "its date has a century in its own digits (%OC)"},
-        {"lzh_TW", "%Oy", "its own digits stop short of 99, after which %Oy writes decimal"},
-        {"my_MM", "x", "its date has a century in its own digits (%OC)"},
-        {"mnw_MM", "x", "its date has a century in its own digits (%OC)"},
-        {"shn_MM", "x", "its date has a century in its own digits (%OC)"},
+        {"eu_ES", "x"},    // April's and November's short names before ren go on as their whole
+        {"eu_FR", "x"},    // April's and November's short names before ren go on as their whole
+        {"fy_NL", ""},     // Saturday and Sunday have one short name, Sn
+        {"lo_LA", ""},     // Friday and Saturday have one short name
+        {"az_IR", ""},     // Friday's name and a space begin Thursday's
+        {"sah_RU", ""},    // a month's short name and a space begin its whole name
+        {"byn_ER", ""},    // a month's short name and a space begin its whole name
+        {"ln_CD", ""},     // October's name and a space begin November's
+        {"ug_CN", ""},     // a weekday's short name is a letter that begins others
+        {"lzh_TW", ""},    // its date has a century in its own digits (%OC)
+        {"lzh_TW", "%Oy"}, // its own digits stop short of 99, after which %Oy writes decimal
+        {"my_MM", "x"},    // its date has a century in its own digits (%OC)
+        {"mnw_MM", "x"},   // its date has a century in its own digits (%OC)
+        {"shn_MM", "x"},   // its date has a century in its own digits (%OC)
     }};
     constexpr std::array<std::string_view, 10> kFormats = {
         "%A, %d %B %Y", "%a %d %b %Y", "%d %h %Y %u",    "%G-W%V-%u",  "%Y-%j %a",
