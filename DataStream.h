@@ -576,13 +576,13 @@ private:
                           int yearDigits, bool padTaken)
     {
         const bool last = final && at[1] == LayoutChar();
-        const char modifier = modifierOf(conversion, at);
-        if (modifier != '\0' && conversion.kind == Kind::kField) {
-            return readModified(conversion, at, modifier, padTaken);
-        }
         switch (conversion.kind) {
         case Kind::kField:
-            return readFieldsAt(conversion, at, padTaken);
+            return isModified(conversion)
+                       ? readModified(conversion, at, modifierOf(conversion, at), padTaken)
+                       : readFieldsAt(conversion, at, padTaken);
+        case Kind::kName:
+            return readName(conversion);
         case Kind::kChar:
             return reader_.take(CharT(conversion.text[0]), last);
         case Kind::kSpace:
@@ -593,11 +593,8 @@ private:
         default:
             break;
         }
-        if (conversion.kind == Kind::kName) {
-            return readName(conversion);
-        }
         if (conversion.localized) {
-            return readLocalized(conversion, modifier, last);
+            return readLocalized(conversion, modifierOf(conversion, at), last);
         }
         // Named as a whole, its conversions name their fields again.
         named_ &= ~conversion.names;
@@ -1006,6 +1003,16 @@ private:
         return found;
     }
 
+    // The names that the text after its white space begins, which a locale
+    // that pads its names writes before them.
+    DATA_DETAIL_NOINLINE Live afterPadding(const LocaleNames& names)
+    {
+        takeSpaces();
+        return reader_.atEnd()
+                   ? Live{}
+                   : names.startingWith(names.fold(Traits::to_char_type(reader_.next())));
+    }
+
     // Reads a month's or a weekday's name in the stream's locale, whole or
     // abbreviated, in any case: the longest that the text spells, taken a
     // character at a time while some name goes on with it. Fails where what
@@ -1014,14 +1021,14 @@ private:
     {
         const bool months = (conversion.names & kNamesMonth) != 0;
         const LocaleNames& names = localeNames(months);
-        if (names.isPadded()) {
-            takeSpaces(); // the padding before the name
-        }
         if (reader_.atEnd()) {
             return false;
         }
         // The names that the text taken so far begins.
         Live live = names.startingWith(names.fold(Traits::to_char_type(reader_.next())));
+        if (live.count == 0 && names.isPadded()) {
+            live = afterPadding(names); // the padding before the name
+        }
         std::size_t length = 1;
         std::size_t found = kMostNames;
         for (; live.count > 1 && !live.chain; ++length) {
