@@ -1003,6 +1003,48 @@ private:
         return found;
     }
 
+    // Where what reading a name took past the longest whole name that it
+    // began is part of one character, a multibyte one in the stream's
+    // locale whose first bytes go on with a longer name (ug_CN's چ before
+    // ،), hands that part back and gives that name, which then ends at a
+    // character as on a wchar_t stream; otherwise kMostNames. text: the
+    // live names' text, as far as it was taken.
+    DATA_DETAIL_NOINLINE std::size_t
+    handBackPart(const LocaleNames& names, std::basic_string_view<CharT> text, std::size_t taken)
+    {
+        if constexpr (std::is_same_v<CharT, char>) {
+            std::size_t found = kMostNames;
+            for (std::size_t k = 0; k < 2 * names.count(); ++k) {
+                const std::string_view name = names[k];
+                if (!name.empty() && name.size() < taken && text.substr(0, name.size()) == name &&
+                    (found == kMostNames || name.size() > names[found].size())) {
+                    found = k;
+                }
+            }
+            if (found == kMostNames) {
+                return kMostNames;
+            }
+            const std::string_view part =
+                text.substr(names[found].size(), taken - names[found].size());
+            const auto& codecvt =
+                std::use_facet<std::codecvt<wchar_t, char, std::mbstate_t>>(stream_.getloc());
+            // No whole character of it converts.
+            std::mbstate_t state = {};
+            std::array<wchar_t, 1> character = {};
+            const char* partNext = nullptr;
+            wchar_t* characterNext = nullptr;
+            codecvt.in(state, part.data(), part.data() + part.size(), partNext, character.data(),
+                       character.data() + 1, characterNext);
+            const bool whole = characterNext != character.data();
+            return !whole && reader_.putBack(part.size()) ? found : kMostNames;
+        } else {
+            static_cast<void>(names);
+            static_cast<void>(text);
+            static_cast<void>(taken);
+            return kMostNames;
+        }
+    }
+
     // The names that the text after its white space begins, which a locale
     // that pads its names writes before them.
     DATA_DETAIL_NOINLINE Live afterPadding(const LocaleNames& names)
@@ -1060,6 +1102,9 @@ private:
                 ++length;
             }
             found = length == longest.size() ? live.longest : shorterOf(names, live, length);
+        }
+        if (found == kMostNames) {
+            found = handBackPart(names, names[live.longest], live.chain ? length : length - 1);
         }
         if (found == kMostNames) {
             return false;

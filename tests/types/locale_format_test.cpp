@@ -220,7 +220,7 @@ TEST(LocaleFromStream, ReadsBackInEveryInstalledLocale)
         std::string_view language; // the locale's name before its '.' or '@'
         std::string_view layout;   // what the layouts hold, or "" for a name
     };
-    constexpr std::array<Unread, 14> kUnread = {{
+    constexpr std::array<Unread, 13> kUnread = {{
         {"eu_ES", "x"},    // April's and November's short names before ren go on as their whole
         {"eu_FR", "x"},    // April's and November's short names before ren go on as their whole
         {"fy_NL", ""},     // Saturday and Sunday have one short name, Sn
@@ -229,7 +229,6 @@ TEST(LocaleFromStream, ReadsBackInEveryInstalledLocale)
         {"sah_RU", ""},    // a month's short name and a space begin its whole name
         {"byn_ER", ""},    // a month's short name and a space begin its whole name
         {"ln_CD", ""},     // October's name and a space begin November's
-        {"ug_CN", ""},     // a weekday's short name is a letter that begins others
         {"lzh_TW", ""},    // its date has a century in its own digits (%OC)
         {"lzh_TW", "%Oy"}, // its own digits stop short of 99, after which %Oy writes decimal
         {"my_MM", "x"},    // its date has a century in its own digits (%OC)
@@ -347,6 +346,8 @@ TEST(LocaleFromStream, ReadsErasAndOwnDigitsAsTheLocaleWritesThem)
     EXPECT_EQ(readIn<char>(std::locale("et_EE.UTF-8"), "%d %b.%Y", "07 mai  .2026"),
               Data(7, 5, 2026));
     EXPECT_EQ(readIn<char>(ja, "%Od%Om%Y", "五八2026"), Data(5, 8, 2026));
+    EXPECT_EQ(readIn<char>(std::locale("ug_CN"), "%a، %d-%m-%Y", "چ، 23-12-2026"),
+              Data(23, 12, 2026));
     EXPECT_EQ(readIn<char>(std::locale("cs_CZ.UTF-8"), "%x", "7.5.2026"), Data(7, 5, 2026));
     EXPECT_EQ(readIn<char>(std::locale("cs_CZ.UTF-8"), "%x", "07.5.2026"), std::nullopt);
 }
