@@ -1106,6 +1106,13 @@ private:
         if (found == kMostNames) {
             found = handBackPart(names, names[live.longest], live.chain ? length : length - 1);
         }
+        return keepName(names, found, months);
+    }
+
+    // Keeps the name found, its month or weekday, and takes the padding
+    // after it: false for none.
+    bool keepName(const LocaleNames& names, std::size_t found, bool months)
+    {
         if (found == kMostNames) {
             return false;
         }
