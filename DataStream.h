@@ -1015,9 +1015,10 @@ private:
         if constexpr (std::is_same_v<CharT, char>) {
             std::size_t found = kMostNames;
             for (std::size_t k = 0; k < 2 * names.count(); ++k) {
-                const std::string_view name = names[k];
-                if (!name.empty() && name.size() < taken && text.substr(0, name.size()) == name &&
-                    (found == kMostNames || name.size() > names[found].size())) {
+                const std::string_view candidate = names[k];
+                if (!candidate.empty() && candidate.size() < taken &&
+                    text.substr(0, candidate.size()) == candidate &&
+                    (found == kMostNames || candidate.size() > names[found].size())) {
                     found = k;
                 }
             }
