@@ -130,6 +130,10 @@ struct Conversion {
     // How, given L, the C library writes it after a modifier where it
     // writes it in decimal.
     InLocale inLocale = InLocale::kAsFormatter;
+    // The modifiers that from_stream takes after its '%', where they are
+    // more than the formatters' (nullptr): the C library's date layouts
+    // have %OC.
+    const char* readModifiers = nullptr;
     // Of the columns above: a signed field, zero-padded, its sign outside
     // its width, which reads alone as a field of the date's text does.
     bool readsAsText = false;
@@ -164,7 +168,7 @@ inline constexpr std::array<Conversion, 25> kConversions = withReadsAsText<25>({
      false, true, "EO", false, InLocale::kFloored},
     // The floored century: year -1 is in century -1.
     {'C', Kind::kField, Field::kCentury, 2, '0', true, true, kLargestField, kNamesCentury, "",
-     false, true, "E", false, InLocale::kUnpadded},
+     false, true, "E", false, InLocale::kUnpadded, "EO"},
     {'F', Kind::kLayout, Field::kNone, 0, '\0', false, false, 0, kNamesDate, "%Y-%m-%d", false,
      true, "", false},
     {'n', Kind::kSpace, Field::kNone, 0, '\0', false, false, 0, 0, "\n", false, true, "", false},
@@ -314,10 +318,15 @@ template <class CharT> constexpr bool isLayoutSpace(CharT c) noexcept
     return c <= CharT(' ') && (c == CharT(' ') || (c >= CharT('\t') && c <= CharT('\r')));
 }
 
-// Whether the conversion takes modifier, 'E' or 'O', after its '%'.
-constexpr bool takesModifier(const Conversion& conversion, char modifier) noexcept
+// Whether the conversion takes modifier, 'E' or 'O', after its '%'; read:
+// in from_stream.
+constexpr bool takesModifier(const Conversion& conversion, char modifier,
+                             bool read = false) noexcept
 {
-    for (const char* m = conversion.modifiers; *m != '\0'; ++m) {
+    const char* const modifiers = read && conversion.readModifiers != nullptr
+                                      ? conversion.readModifiers
+                                      : conversion.modifiers;
+    for (const char* m = modifiers; *m != '\0'; ++m) {
         if (*m == modifier) {
             return true;
         }

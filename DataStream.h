@@ -385,7 +385,11 @@ private:
         return setWhole(date, day.day, day.month, static_cast<std::int32_t>(day.year));
     }
 
-    // The weekday read, 0 for Sunday to 6, or -1 for %u out of 1-7.
+    // What a weekday's name that two weekdays have names: either.
+    static constexpr std::int32_t kAnyWeekday = -2;
+
+    // The weekday read, 0 for Sunday to 6, -1 for %u out of 1-7, or
+    // kAnyWeekday.
     [[nodiscard]] std::int32_t weekdayRead() const
     {
         const std::int32_t iso = fields_[index(Field::kIsoWeekday)];
@@ -420,7 +424,7 @@ private:
         }
         return isCalendarDate(day.year, day.month, day.day) &&
                ((named_ & kNamesWeekday) == 0 ||
-                weekday(day.year, day.month, day.day) == readWeekday);
+                weekday(day.year, day.month, day.day) == readWeekday || readWeekday == kAnyWeekday);
     }
 
     // Conversions side by side: at most every field that from_stream reads,
@@ -642,7 +646,7 @@ private:
         }
         const auto modifier = static_cast<char>(*at);
         const Conversion* conversion = conversionFor(*++at);
-        if (conversion == nullptr || !takesModifier(*conversion, modifier)) {
+        if (conversion == nullptr || !takesModifier(*conversion, modifier, true)) {
             return nullptr;
         }
         return &kModifiedConversions[static_cast<std::size_t>(conversion - kConversions.data())];
@@ -891,6 +895,16 @@ private:
                 folded_[code] = folding_->tolower(c);
                 byFirst_[code] = scanFor(c);
             }
+            // Whole names first, then the abbreviated ones. A weekday's name
+            // that another's is too (fy_NL's Sn) names none.
+            for (std::size_t k = 0; k < 2 * count_; ++k) {
+                const auto value = static_cast<std::int32_t>(k % count_);
+                values_[k] = months ? value + 1 : value;
+                for (std::size_t j = 0; j < 2 * count_ && !months; ++j) {
+                    values_[k] = j % count_ != k % count_ && views_[j] == views_[k] ? kAnyWeekday
+                                                                                    : values_[k];
+                }
+            }
         }
 
         // Made in place, as views_ look into names_.
@@ -919,6 +933,13 @@ private:
 
         // How many months or weekdays there are: the names' indices are
         // each one's whole name, from 0, then its abbreviated one.
+        // The month, 1-12, or the weekday, 0-6 from Sunday, that the name
+        // of index k names, or kAnyWeekday.
+        [[nodiscard]] std::int32_t value(std::size_t k) const
+        {
+            return values_[k];
+        }
+
         [[nodiscard]] std::size_t count() const
         {
             return count_;
@@ -976,6 +997,7 @@ private:
         std::array<std::uint32_t, kMostNames> beginnings_ = {};
         std::array<CharT, kTabled> folded_ = {};
         std::array<Live, kTabled> byFirst_ = {};
+        std::array<std::int32_t, kMostNames> values_ = {};
         bool padded_ = false;
     };
 
@@ -1120,10 +1142,7 @@ private:
         if (names.isPadded()) {
             takeSpaces(); // and after it
         }
-        // Whole names first, then the abbreviated ones.
-        const std::size_t count = names.count();
-        const auto value = static_cast<std::int32_t>(found < count ? found : found - count);
-        target(months ? Field::kMonth : Field::kWeekday) = months ? value + 1 : value;
+        target(months ? Field::kMonth : Field::kWeekday) = names.value(found);
         return true;
     }
 

@@ -220,20 +220,14 @@ TEST(LocaleFromStream, ReadsBackInEveryInstalledLocale)
         std::string_view language; // the locale's name before its '.' or '@'
         std::string_view layout;   // what the layouts hold, or "" for a name
     };
-    constexpr std::array<Unread, 13> kUnread = {{
+    constexpr std::array<Unread, 7> kUnread = {{
         {"eu_ES", "x"},    // April's and November's short names before ren go on as their whole
         {"eu_FR", "x"},    // April's and November's short names before ren go on as their whole
-        {"fy_NL", ""},     // Saturday and Sunday have one short name, Sn
-        {"lo_LA", ""},     // Friday and Saturday have one short name
         {"az_IR", ""},     // Friday's name and a space begin Thursday's
         {"sah_RU", ""},    // a month's short name and a space begin its whole name
         {"byn_ER", ""},    // a month's short name and a space begin its whole name
         {"ln_CD", ""},     // October's name and a space begin November's
-        {"lzh_TW", ""},    // its date has a century in its own digits (%OC)
         {"lzh_TW", "%Oy"}, // its own digits stop short of 99, after which %Oy writes decimal
-        {"my_MM", "x"},    // its date has a century in its own digits (%OC)
-        {"mnw_MM", "x"},   // its date has a century in its own digits (%OC)
-        {"shn_MM", "x"},   // its date has a century in its own digits (%OC)
     }};
     constexpr std::array<std::string_view, 10> kFormats = {
         "%A, %d %B %Y", "%a %d %b %Y", "%d %h %Y %u",    "%G-W%V-%u",  "%Y-%j %a",
@@ -346,6 +340,15 @@ TEST(LocaleFromStream, ReadsErasAndOwnDigitsAsTheLocaleWritesThem)
     EXPECT_EQ(readIn<char>(std::locale("et_EE.UTF-8"), "%d %b.%Y", "07 mai  .2026"),
               Data(7, 5, 2026));
     EXPECT_EQ(readIn<char>(ja, "%Od%Om%Y", "五八2026"), Data(5, 8, 2026));
+    // Saturday's short name is Sunday's too.
+    EXPECT_EQ(readIn<char>(std::locale("fy_NL"), "%a %d %m %Y", "Sn 26 12 2026"),
+              Data(26, 12, 2026));
+    EXPECT_EQ(readIn<char>(std::locale("fy_NL"), "%a %d %m %Y", "Fr 26 12 2026"), std::nullopt);
+    EXPECT_EQ(readIn<char>(std::locale("fy_NL"), "%G-W%V %a", "2026-W52 Sn"), std::nullopt);
+    EXPECT_EQ(readIn<char>(
+                  std::locale("my_MM"), "%x",
+                  vformattedIn(std::locale("my_MM"), std::string_view("{:L%x}"), Data(7, 5, 2026))),
+              Data(7, 5, 2026));
     EXPECT_EQ(readIn<char>(std::locale("ug_CN"), "%a، %d-%m-%Y", "چ، 23-12-2026"),
               Data(23, 12, 2026));
     EXPECT_EQ(readIn<char>(std::locale("cs_CZ.UTF-8"), "%x", "7.5.2026"), Data(7, 5, 2026));
