@@ -870,19 +870,7 @@ private:
             }
             for (std::size_t k = 0; k < kMostNames; ++k) {
                 folding_->tolower(names_[k].data(), names_[k].data() + names_[k].size());
-                views_[k] = names_[k];
-                // Padded with white space, as zh_TW's " 1月" and et_EE's
-                // "mai  " are.
-                while (!views_[k].empty() &&
-                       folding_->is(std::ctype_base::space, views_[k].front())) {
-                    views_[k].remove_prefix(1);
-                    padded_ = true;
-                }
-                while (!views_[k].empty() &&
-                       folding_->is(std::ctype_base::space, views_[k].back())) {
-                    views_[k].remove_suffix(1);
-                    padded_ = true;
-                }
+                views_[k] = unpadded(names_[k]);
             }
             for (std::size_t k = 0; k < kMostNames; ++k) {
                 for (std::size_t j = 0; j < kMostNames; ++j) {
@@ -895,15 +883,8 @@ private:
                 folded_[code] = folding_->tolower(c);
                 byFirst_[code] = scanFor(c);
             }
-            // Whole names first, then the abbreviated ones. A weekday's name
-            // that another's is too (fy_NL's Sn) names none.
             for (std::size_t k = 0; k < 2 * count_; ++k) {
-                const auto value = static_cast<std::int32_t>(k % count_);
-                values_[k] = months ? value + 1 : value;
-                for (std::size_t j = 0; j < 2 * count_ && !months; ++j) {
-                    values_[k] = j % count_ != k % count_ && views_[j] == views_[k] ? kAnyWeekday
-                                                                                    : values_[k];
-                }
+                values_[k] = valueOf(k, months);
             }
         }
 
@@ -962,6 +943,38 @@ private:
         }
 
     private:
+        // The name without the white space that the locale pads it with,
+        // as zh_TW's " 1月" and et_EE's "mai  " are, which sets padded_.
+        std::basic_string_view<CharT> unpadded(std::basic_string_view<CharT> name)
+        {
+            while (!name.empty() && folding_->is(std::ctype_base::space, name.front())) {
+                name.remove_prefix(1);
+                padded_ = true;
+            }
+            while (!name.empty() && folding_->is(std::ctype_base::space, name.back())) {
+                name.remove_suffix(1);
+                padded_ = true;
+            }
+            return name;
+        }
+
+        // What the name of index k names: whole names first, then the
+        // abbreviated ones. A weekday's name that another's is too (fy_NL's
+        // Sn) names either.
+        [[nodiscard]] std::int32_t valueOf(std::size_t k, bool months) const
+        {
+            const auto value = static_cast<std::int32_t>(k % count_);
+            if (months) {
+                return value + 1;
+            }
+            for (std::size_t j = 0; j < 2 * count_; ++j) {
+                if (j % count_ != k % count_ && views_[j] == views_[k]) {
+                    return kAnyWeekday;
+                }
+            }
+            return value;
+        }
+
         // Sets live.chain, and where it is set live.longest.
         void chainUp(Live& live) const
         {
