@@ -963,16 +963,16 @@ private:
         // Sn) names either.
         [[nodiscard]] std::int32_t valueOf(std::size_t k, bool months) const
         {
-            const auto index = static_cast<std::int32_t>(k % count_);
+            const auto place = static_cast<std::int32_t>(k % count_);
             if (months) {
-                return index + 1;
+                return place + 1;
             }
             for (std::size_t j = 0; j < 2 * count_; ++j) {
                 if (j % count_ != k % count_ && views_[j] == views_[k]) {
                     return kAnyWeekday;
                 }
             }
-            return index;
+            return place;
         }
 
         // Sets live.chain, and where it is set live.longest.
