@@ -130,9 +130,9 @@ struct Conversion {
     // How, given L, the C library writes it after a modifier where it
     // writes it in decimal.
     InLocale inLocale = InLocale::kAsFormatter;
-    // The modifiers that from_stream takes after its '%', where they are
-    // more than the formatters' (nullptr): the C library's date layouts
-    // have %OC.
+    // The modifiers that from_stream takes after its '%' in the C
+    // library's own date layouts, where they are more than the formatters'
+    // (nullptr): they have %OC.
     const char* readModifiers = nullptr;
     // Of the columns above: a signed field, zero-padded, its sign outside
     // its width, which reads alone as a field of the date's text does.
@@ -319,7 +319,7 @@ template <class CharT> constexpr bool isLayoutSpace(CharT c) noexcept
 }
 
 // Whether the conversion takes modifier, 'E' or 'O', after its '%'; read:
-// in from_stream.
+// in from_stream, in the C library's own date layout.
 constexpr bool takesModifier(const Conversion& conversion, char modifier,
                              bool read = false) noexcept
 {

@@ -520,7 +520,7 @@ private:
     // The conversion at at, after a '%' and a modifier that it takes, which
     // moves at to its letter; or nullptr. A conversion after a modifier is
     // a row of kModifiedConversions.
-    template <class LayoutChar> static const Conversion* conversionAt(const LayoutChar*& at)
+    template <class LayoutChar> const Conversion* conversionAt(const LayoutChar*& at) const
     {
         const Conversion* conversion = conversionFor(*at);
         // E and O are no conversions: a modifier, or nothing.
@@ -631,10 +631,12 @@ private:
     }
 
     // The conversion after the modifier at at, E or O, which it must take,
-    // with at moved to its letter; or nullptr.
-    template <class LayoutChar> static const Conversion* modifiedAt(const LayoutChar*& at)
+    // with at moved to its letter; or nullptr. In the C library's own
+    // layouts, also a field after a '-' (%-d), and %OC.
+    template <class LayoutChar> const Conversion* modifiedAt(const LayoutChar*& at) const
     {
-        if (*at == LayoutChar('-') && at[1] != LayoutChar()) {
+        const bool cLibrary = (named_ & kInCLibraryLayout) != 0;
+        if (cLibrary && *at == LayoutChar('-') && at[1] != LayoutChar()) {
             const Conversion* conversion = conversionFor(*++at);
             return conversion != nullptr && conversion->kind == Kind::kField
                        ? &kUnpaddedConversions[static_cast<std::size_t>(conversion -
@@ -646,7 +648,7 @@ private:
         }
         const auto modifier = static_cast<char>(*at);
         const Conversion* conversion = conversionFor(*++at);
-        if (conversion == nullptr || !takesModifier(*conversion, modifier, true)) {
+        if (conversion == nullptr || !takesModifier(*conversion, modifier, cLibrary)) {
             return nullptr;
         }
         return &kModifiedConversions[static_cast<std::size_t>(conversion - kConversions.data())];
@@ -832,9 +834,17 @@ private:
     {
         named_ &= ~conversion.names;
         const std::basic_string<CharT> layout = localeLayout(conversion.letter, modifier);
+        named_ |= kInCLibraryLayout;
         // The C library writes the year unpadded.
-        return readLayout(layout.c_str(), final, 1);
+        const bool read = readLayout(layout.c_str(), final, 1);
+        named_ &= ~kInCLibraryLayout;
+        return read;
     }
+
+    // A bit of named_ above the fields' names: the reader is in the C
+    // library's own layout (%x), which has more than the formatters'.
+    static constexpr unsigned kInCLibraryLayout = 1U << 30U;
+    static_assert(kInCLibraryLayout > kNamesFlooredYear, "no field's name is kInCLibraryLayout");
 
     // The most names that readName chooses among: each month's whole and
     // abbreviated.
