@@ -270,7 +270,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%D", "12/22/26", std::nullopt, ""}, Case{"%C %D", "20 12/22/26", kSolstice, ""},
         Case{"%C %x", "20 12/22/26", kSolstice, ""}, Case{"%C %Ex", "20 12/22/26", kSolstice, ""},
         Case{"%Od.%Om.%EY", "22.12.2026", kSolstice, ""},
-        Case{"%Ed.%m.%Y", "22.12.2026", std::nullopt, "22.12.2026"}));
+        Case{"%Ed.%m.%Y", "22.12.2026", std::nullopt, "22.12.2026"},
+        // The C library's date layouts have %-d and %OC; a format takes
+        // neither, as the formatters do not.
+        Case{"%-d.%m.%Y", "22.12.2026", std::nullopt, "22.12.2026"},
+        Case{"%OC%y-%m-%d", "2026-12-22", std::nullopt, "2026-12-22"}));
 
 // A Sprawdka takes what its setters take whole, and refuses the rest after
 // reading it, whatever it held.
