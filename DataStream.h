@@ -836,9 +836,9 @@ private:
         const std::basic_string<CharT> layout = localeLayout(conversion.letter, modifier);
         named_ |= kInCLibraryLayout;
         // The C library writes the year unpadded.
-        const bool read = readLayout(layout.c_str(), final, 1);
+        const bool matched = readLayout(layout.c_str(), final, 1);
         named_ &= ~kInCLibraryLayout;
-        return read;
+        return matched;
     }
 
     // A bit of named_ above the fields' names: the reader is in the C
