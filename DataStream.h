@@ -570,37 +570,42 @@ private:
                                                           const LayoutChar* at, bool final,
                                                           int yearDigits, bool padTaken)
     {
-        return readConversionAt(conversion, at, final, yearDigits, padTaken) ? at : nullptr;
-    }
-
-    // readConversion, which moves at to the letter of the last conversion
-    // it reads.
-    template <class LayoutChar>
-    bool readConversionAt(const Conversion& conversion, const LayoutChar*& at, bool final,
-                          int yearDigits, bool padTaken)
-    {
         const bool last = final && at[1] == LayoutChar();
+        bool matched = false;
         switch (conversion.kind) {
         case Kind::kField:
-            return isModified(conversion)
-                       ? readModified(conversion, at, modifierOf(conversion, at), padTaken)
-                       : readFieldsAt(conversion, at, padTaken);
+            matched = isModified(conversion)
+                          ? readModified(conversion, at, modifierOf(conversion, at), padTaken)
+                          : readFieldsAt(conversion, at, padTaken);
+            break;
         case Kind::kName:
-            return readName(conversion);
+            matched = readName(conversion);
+            break;
         case Kind::kChar:
-            return reader_.take(CharT(conversion.text[0]), last);
+            matched = reader_.take(CharT(conversion.text[0]), last);
+            break;
         case Kind::kSpace:
-            return reader_.takeSpace(ctype(), last);
+            matched = reader_.takeSpace(ctype(), last);
+            break;
         case Kind::kOptionalSpace:
             reader_.takeSpace(ctype(), last);
-            return true;
+            matched = true;
+            break;
         default:
+            matched = readLayoutOf(conversion, at, last, yearDigits);
             break;
         }
+        return matched ? at : nullptr;
+    }
+
+    // Reads what a layout conversion stands for: the stream's locale's
+    // layout, or the conversions of its text, which name their fields again.
+    template <class LayoutChar>
+    bool readLayoutOf(const Conversion& conversion, const LayoutChar* at, bool last, int yearDigits)
+    {
         if (conversion.localized) {
             return readLocalized(conversion, modifierOf(conversion, at), last);
         }
-        // Named as a whole, its conversions name their fields again.
         named_ &= ~conversion.names;
         return readLayout(conversion.text, last, yearDigits);
     }
@@ -1091,16 +1096,6 @@ private:
         }
     }
 
-    // The names that the text after its white space begins, which a locale
-    // that pads its names writes before them.
-    DATA_DETAIL_NOINLINE Live afterPadding(const LocaleNames& names)
-    {
-        takeSpaces();
-        return reader_.atEnd()
-                   ? Live{}
-                   : names.startingWith(names.fold(Traits::to_char_type(reader_.next())));
-    }
-
     // Reads a month's or a weekday's name in the stream's locale, whole or
     // abbreviated, in any case: the longest that the text spells, taken a
     // character at a time while some name goes on with it. Fails where what
@@ -1114,9 +1109,6 @@ private:
         }
         // The names that the text taken so far begins.
         Live live = names.startingWith(names.fold(Traits::to_char_type(reader_.next())));
-        if (live.count == 0 && names.isPadded()) {
-            live = afterPadding(names); // the padding before the name
-        }
         std::size_t length = 1;
         std::size_t found = kMostNames;
         for (; live.count > 1 && !live.chain; ++length) {
@@ -1150,9 +1142,27 @@ private:
             found = length == longest.size() ? live.longest : shorterOf(names, live, length);
         }
         if (found == kMostNames) {
-            found = handBackPart(names, names[live.longest], live.chain ? length : length - 1);
+            return readNameOtherwise(conversion, names, live, length);
         }
         return keepName(names, found, months);
+    }
+
+    // readName where what it took is no whole name, live and length as it
+    // left them: where it took nothing, the name after the white space
+    // that a locale pads its names with; otherwise, where what it took
+    // past a whole name is part of a character, that name.
+    DATA_DETAIL_NOINLINE bool readNameOtherwise(const Conversion& conversion,
+                                                const LocaleNames& names, const Live& live,
+                                                std::size_t length)
+    {
+        const bool months = (conversion.names & kNamesMonth) != 0;
+        if (length == 1 && live.count == 0) {
+            return names.isPadded() && takeSpaces() &&
+                   readName(conversion); // the padding before it
+        }
+        return keepName(names,
+                        handBackPart(names, names[live.longest], live.chain ? length : length - 1),
+                        months);
     }
 
     // Keeps the name found, its month or weekday, and takes the padding
