@@ -1157,8 +1157,8 @@ private:
     {
         const bool months = (conversion.names & kNamesMonth) != 0;
         if (length == 1 && live.count == 0) {
-            return names.isPadded() && takeSpaces() &&
-                   readName(conversion); // the padding before it
+            // The padding before the name.
+            return names.isPadded() && takeSpaces() && readName(conversion);
         }
         return keepName(names,
                         handBackPart(names, names[live.longest], live.chain ? length : length - 1),
