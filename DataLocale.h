@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include <locale>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <type_traits>
 #include <vector>
 
@@ -238,19 +240,11 @@ std::basic_string<CharT> widened(const std::locale& locale, std::string_view tex
 // Takes a number, with an optional '-', from the front of text.
 inline bool takeNumber(std::string_view& text, std::int64_t& number)
 {
-    const bool negative = !text.empty() && text.front() == '-';
-    std::size_t at = negative ? 1 : 0;
-    std::int64_t magnitude = 0;
-    const std::size_t first = at;
-    constexpr auto kMost = static_cast<std::size_t>(kMostDigits);
-    for (; at < text.size() && at - first < kMost && text[at] >= '0' && text[at] <= '9'; ++at) {
-        magnitude = (magnitude * kBase) + (text[at] - '0');
-    }
-    if (at == first) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc()) {
         return false;
     }
-    number = negative ? -magnitude : magnitude;
-    text.remove_prefix(at);
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
     return true;
 }
 

@@ -1184,9 +1184,9 @@ private:
     // there made their conversion.
     [[nodiscard]] std::basic_string<CharT> localeLayout(char letter, char modifier) const
     {
-        const std::basic_string<CharT>& eraLayout = localeForms().dateLayout(modifier);
-        if (!eraLayout.empty()) {
-            return eraLayout;
+        const std::basic_string<CharT>& cLibraryLayout = localeForms().dateLayout(modifier);
+        if (!cLibraryLayout.empty()) {
+            return cLibraryLayout;
         }
         constexpr int kYear = 1999;
         constexpr int kTmYear = 1900;
