@@ -191,28 +191,52 @@ private:
 constexpr std::uint32_t kNotPair = 128;
 
 // The number that the two digits at at spell, or kNotPair.
-inline std::uint32_t pairAt(const char* at) noexcept
+template <class CharT> std::uint32_t pairAt(const CharT* at) noexcept
 {
-    const std::uint32_t tens = static_cast<std::uint32_t>(static_cast<unsigned char>(at[0])) - '0';
-    const std::uint32_t ones = static_cast<std::uint32_t>(static_cast<unsigned char>(at[1])) - '0';
+    using Traits = std::char_traits<CharT>;
+    const auto tens = static_cast<std::uint32_t>(Traits::to_int_type(at[0]) - '0');
+    const auto ones = static_cast<std::uint32_t>(Traits::to_int_type(at[1]) - '0');
     return tens < kBase && ones < kBase ? (tens * kBase) + ones : kNotPair;
 }
 
-// Reads the shape YYYY-MM-DD from at, which has its kShapeSize characters,
-// into fields (year, month, day): false, with fields as they were, for any
-// other text. A text of that shape is a date's text whatever its digits.
-inline bool readShape(const char* at, std::array<std::int32_t, 3>& fields) noexcept
+// Where the year, the month and the day of a text that has each with its
+// least digits begin in it.
+struct FieldsAt {
+    std::ptrdiff_t year;
+    std::ptrdiff_t month;
+    std::ptrdiff_t day;
+};
+
+// Reads the fields (year, month, day) of text, whose fields begin where at
+// says, into fields: false, with fields as they were, where any is not its
+// least digits. Such a field is a field's text whatever its digits.
+template <class CharT>
+bool readFieldsAt(const CharT* text, const FieldsAt& at,
+                  std::array<std::int32_t, 3>& fields) noexcept
 {
-    const std::uint32_t century = pairAt(at);
-    const std::uint32_t yearOfCentury = pairAt(at + 2);
-    const std::uint32_t month = pairAt(at + kShapeMonthAt);
-    const std::uint32_t day = pairAt(at + kShapeDayAt);
-    if (((century | yearOfCentury | month | day) & kNotPair) != 0 || at[kYearDigits] != '-' ||
-        at[kShapeDayAt - 1] != '-') {
+    const std::uint32_t century = pairAt(text + at.year);
+    const std::uint32_t yearOfCentury = pairAt(text + at.year + 2);
+    const std::uint32_t month = pairAt(text + at.month);
+    const std::uint32_t day = pairAt(text + at.day);
+    if (((century | yearOfCentury | month | day) & kNotPair) != 0) {
         return false;
     }
     fields = {static_cast<std::int32_t>((century * kHundred) + yearOfCentury),
               static_cast<std::int32_t>(month), static_cast<std::int32_t>(day)};
+    return true;
+}
+
+// Reads the shape YYYY-MM-DD from at, which has its kShapeSize characters,
+// into fields (year, month, day): false, with fields as they were, for any
+// other text.
+inline bool readShape(const char* at, std::array<std::int32_t, 3>& fields) noexcept
+{
+    std::array<std::int32_t, 3> read = {};
+    if (!readFieldsAt(at, {0, kShapeMonthAt, kShapeDayAt}, read) || at[kYearDigits] != '-' ||
+        at[kShapeDayAt - 1] != '-') {
+        return false;
+    }
+    fields = read;
     return true;
 }
 

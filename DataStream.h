@@ -28,6 +28,7 @@
 #include "DataChars.h"
 #include "DataLayout.h"
 #include "DataLocale.h"
+#include "DataShape.h"
 #include "Sprawdka.h"
 
 /// \cond DETAIL
@@ -227,6 +228,30 @@ bool takeShape(std::basic_streambuf<CharT, Traits>& buffer, std::array<std::int3
         return true;
     }
     putBack(buffer, taken.data(), kShapeSize);
+    return false;
+}
+
+// Takes the text of a format's shape into fields (year, month, day) when
+// the buffer's get area holds it: true, or false with the stream as it was,
+// as takeShape takes YYYY-MM-DD. A text whose last field ends it is taken
+// with the character after it, which is handed back.
+template <class CharT, class Traits>
+bool takeShapeOf(std::basic_streambuf<CharT, Traits>& buffer, const LayoutShape<CharT>& shape,
+                 std::array<std::int32_t, 3>& fields)
+{
+    const auto size = static_cast<std::streamsize>(shape.size());
+    if (buffer.in_avail() < size) {
+        return false;
+    }
+    std::array<CharT, LayoutShape<CharT>::kMostText> taken;
+    const std::streamsize count = buffer.sgetn(taken.data(), size);
+    if (count == size && shape.read(taken.data(), fields)) {
+        if (shape.endsWithField()) {
+            buffer.sungetc();
+        }
+        return true;
+    }
+    putBack(buffer, taken.data(), count);
     return false;
 }
 
@@ -1421,9 +1446,29 @@ private:
     std::array<std::int32_t, index(Field::kIsoYear) + 1> fields_ = {};
 };
 
+// Reads date as format says, by its layout: the state that the read adds,
+// eofbit where the input was seen to end, failbit where the text is not
+// the format's or not kept by T's setters.
+template <class CharT, class Traits, class T>
+std::ios_base::iostate readByLayout(std::basic_istream<CharT, Traits>& in, const CharT* format,
+                                    T& date)
+{
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    FormatReader<CharT, Traits> fields(in);
+    const bool read = fields.read(format);
+    if (fields.atEnd()) {
+        state |= std::ios_base::eofbit;
+    }
+    if (!read || !fields.store(date)) {
+        state |= std::ios_base::failbit;
+    }
+    return state;
+}
+
 // from_stream for a T (see from_stream below): as readDate reads, in one
 // sentry that skips nothing, the date stored only when the whole format is
-// read and kept by T's setters, the state set once.
+// read and kept by T's setters, the state set once. A format with a shape
+// is read by it where the get area holds its text, as >> reads YYYY-MM-DD.
 template <class CharT, class Traits, class T>
 std::basic_istream<CharT, Traits>& readFormatted(std::basic_istream<CharT, Traits>& in,
                                                  const CharT* format, T& date)
@@ -1434,13 +1479,15 @@ std::basic_istream<CharT, Traits>& readFormatted(std::basic_istream<CharT, Trait
     }
     std::ios_base::iostate state = std::ios_base::goodbit;
     try {
-        FormatReader<CharT, Traits> fields(in);
-        const bool read = fields.read(format);
-        if (fields.atEnd()) {
-            state |= std::ios_base::eofbit;
-        }
-        if (!read || !fields.store(date)) {
-            state |= std::ios_base::failbit;
+        const LayoutShape<CharT>& shape = shapeOf(format);
+        // The year, the month and the day.
+        std::array<std::int32_t, 3> fields = {};
+        if (shape.isShape() && takeShapeOf(*in.rdbuf(), shape, fields)) {
+            if (!setWhole(date, fields[2], fields[1], fields[0])) {
+                state |= std::ios_base::failbit;
+            }
+        } else {
+            state = readByLayout(in, format, date);
         }
     } catch (...) {
         failedWithException(in, std::current_exception());

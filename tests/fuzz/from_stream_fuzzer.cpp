@@ -27,6 +27,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Data.h"
 #include "DataLayout.h"
@@ -55,10 +56,50 @@ template <class CharT> Outcome readWith(const std::string& format, const std::st
     Outcome outcome;
     outcome.taken = static_cast<bool>(from_stream(in, widen<CharT>(format).c_str(), date));
     outcome.date = date;
+    outcome.ended = in.eof();
     in.clear();
     outcome.consumed = static_cast<std::size_t>(in.tellg());
     require(outcome.taken || date == before);
     return outcome;
+}
+
+// A stream buffer over a text whose get area holds one character at a
+// time, so that from_stream reads it by its layout whatever the format.
+class TrickleBuffer : public std::streambuf {
+public:
+    explicit TrickleBuffer(std::string text) : text_(std::move(text)) {}
+
+    // The characters taken from the buffer.
+    [[nodiscard]] std::size_t taken() const
+    {
+        return gptr() == nullptr ? 0 : static_cast<std::size_t>(gptr() - text_.data());
+    }
+
+protected:
+    int_type underflow() override
+    {
+        char* const at = egptr() == nullptr ? text_.data() : egptr();
+        if (at == text_.data() + text_.size()) {
+            return traits_type::eof();
+        }
+        setg(at, at, at + 1);
+        return traits_type::to_int_type(*at);
+    }
+
+private:
+    std::string text_;
+};
+
+// readWith's read on a TrickleBuffer: the same outcome.
+void requireReadByCharacterAlike(const std::string& format, const std::string& text,
+                                 const Outcome& read)
+{
+    TrickleBuffer buffer(text);
+    std::istream in(&buffer);
+    Data date(7, 8, 9);
+    const bool taken = static_cast<bool>(from_stream(in, format.c_str(), date));
+    require(taken == read.taken && date == read.date && buffer.taken() == read.consumed);
+    require(in.eof() == read.ended);
 }
 
 // What the formatter writes for d with layout.
@@ -255,6 +296,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const Outcome wide = readWith<wchar_t>(format, text);
     require(wide.taken == read.taken && wide.consumed == read.consumed);
     require(!read.taken || wide.date == read.date);
+    requireReadByCharacterAlike(format, text, read);
     if (read.taken) {
         require(withShortNames(withoutSpace(text.substr(0, read.consumed))) ==
                 withShortNames(withoutSpace(written(read.date, format))));

@@ -22,12 +22,13 @@ inline void require(bool condition)
     }
 }
 
-// What a read made of a text: whether it took it, the date after it, and
-// how many characters it read.
+// What a read made of a text: whether it took it, the date after it, how
+// many characters it read, and whether it saw the text end.
 struct Outcome {
     bool taken = false;
     Data date;
     std::size_t consumed = 0;
+    bool ended = false;
 };
 
 } // namespace data_fuzz

@@ -39,11 +39,39 @@ struct Outcome {
     std::string rest;
 };
 
+// A stream buffer over a text whose get area holds one character at a time,
+// as a buffer that reads a device by the character does.
+template <class CharT> class TrickleBuffer : public std::basic_streambuf<CharT> {
+public:
+    explicit TrickleBuffer(const std::string& text) : text_(widen<CharT>(text)) {}
+
+protected:
+    typename std::basic_streambuf<CharT>::int_type underflow() override
+    {
+        CharT* const at = this->egptr() == nullptr ? text_.data() : this->egptr();
+        if (at == text_.data() + text_.size()) {
+            return std::basic_streambuf<CharT>::traits_type::eof();
+        }
+        this->setg(at, at, at + 1);
+        return std::basic_streambuf<CharT>::traits_type::to_int_type(*at);
+    }
+
+private:
+    std::basic_string<CharT> text_;
+};
+
+// How a read's stream buffer holds the text: all of it, or a character at
+// a time.
+enum class Held { kWhole, kByCharacter };
+
 template <class CharT, class T>
 Outcome readAs(const std::string& format, const std::string& text, const T& before,
-               std::ios_base::iostate mask = std::ios_base::goodbit)
+               std::ios_base::iostate mask = std::ios_base::goodbit, Held held = Held::kWhole)
 {
-    std::basic_istringstream<CharT> in(widen<CharT>(text));
+    std::basic_stringbuf<CharT> whole(widen<CharT>(text));
+    TrickleBuffer<CharT> byCharacter(text);
+    std::basic_istream<CharT> in(
+        held == Held::kWhole ? static_cast<std::basic_streambuf<CharT>*>(&whole) : &byCharacter);
     in.exceptions(mask);
     const std::basic_string<CharT> wideFormat = widen<CharT>(format);
     T date = before;
@@ -82,19 +110,26 @@ struct Case {
 
 class DateFromStreamFormats : public testing::TestWithParam<Case> {};
 
-// On char and wchar_t streams alike: the date read, or failbit and the date
-// as it was; the same text left.
+// On char and wchar_t streams alike, whether the stream buffer holds the
+// whole text or a character at a time: the date read, or failbit and the
+// date as it was; the same state, and the same text left.
 TEST_P(DateFromStreamFormats, ReadsWhatTheFormatSays)
 {
     const Case c = GetParam();
     const Data before(15, 6, 2000);
-    const std::array<std::pair<const char*, Outcome>, 2> reads = {
+    const auto good = std::ios_base::goodbit;
+    const std::array<std::pair<const char*, Outcome>, 4> reads = {
         {{"char stream", readAs<char>(c.format, c.text, before)},
-         {"wchar_t stream", readAs<wchar_t>(c.format, c.text, before)}}};
+         {"wchar_t stream", readAs<wchar_t>(c.format, c.text, before)},
+         {"char stream, a character at a time",
+          readAs<char>(c.format, c.text, before, good, Held::kByCharacter)},
+         {"wchar_t stream, a character at a time",
+          readAs<wchar_t>(c.format, c.text, before, good, Held::kByCharacter)}}};
     for (const auto& [stream, r] : reads) {
         SCOPED_TRACE(stream);
         EXPECT_EQ(r.date, c.date.value_or(before));
         EXPECT_EQ((r.state & std::ios_base::failbit) != 0, !c.date.has_value());
+        EXPECT_EQ(r.state, reads[0].second.state);
         EXPECT_EQ(r.rest, c.rest);
     }
 }
@@ -108,6 +143,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%d.%m.%Y", "25.12.2026 rest", kChristmas, " rest"},
         Case{"%d.%m.%Y", "-05.13.-0001", Data(-5, 13, -1), ""},
         Case{"%d.%m.%Y", "01.01.10000", Data(1, 1, 10000), ""},
+        Case{"%d.%m.%Y", "001.01.2026", std::nullopt, ".01.2026"},
+        Case{"%F", "2026-12-25", kChristmas, ""}, Case{"%Y%m%d", "20261225.", kChristmas, "."},
+        Case{"%Y%m%d", "202612250", Data(50, 22, 20261), ""},
+        Case{"%Y-%m-%d0", "2026-12-250", std::nullopt, ""},
+        Case{"%Y-%m-%d%%", "2026-12-25%", kChristmas, ""},
+        Case{"%Y.%m.%d.%Y", "2026.12.25.2026.", std::nullopt, "2026."},
+        // Long formats: 31 characters, and 32.
+        Case{"%d.%m.%Y|abcdefghijklmnopqrstuv", "25.12.2026|abcdefghijklmnopqrstuv", kChristmas,
+             ""},
+        Case{"%d.%m.%Y|abcdefghijklmnopqrstuvw", "25.12.2026|abcdefghijklmnopqrstuvw", kChristmas,
+             ""},
         Case{"%F", "2026-12-25", kChristmas, ""}, Case{"%m/%d/%Y", "12/25/2026", kChristmas, ""},
         Case{"%%%Y%%%m%%%d", "%2026%12%25", kChristmas, ""},
         Case{"%e %m %Y", " 5 01 2026", Data(5, 1, 2026), ""},
@@ -290,6 +336,27 @@ TEST(SprawdkaFromStream, TakesOnlyWhatItsSettersTake)
         }
         EXPECT_EQ(readAs<char>("%d.%m.%Y", "31.02.9999", before).date, Data(31, 2, 9999));
     }
+}
+
+// Each read follows its own format, whatever formats were read before it,
+// even one read from the same array before it changed.
+TEST(DateFromStream, ReadsEachFormatAsItIsNow)
+{
+    const std::string text = "01.02.2003 04";
+    std::array<char, 12> format = {"%d.%m.%Y"};
+    const auto read = [&](const char* with) {
+        return readAs<char>(with, text, Data(15, 6, 2000)).date;
+    };
+    EXPECT_EQ(read(format.data()), Data(1, 2, 2003));
+    format = {"%m.%d.%Y"};
+    EXPECT_EQ(read(format.data()), Data(2, 1, 2003));
+    format = {"%m.%d.%Y%"};
+    EXPECT_EQ(read(format.data()), Data(15, 6, 2000));
+    format = {"%m.%d.%Y"};
+    EXPECT_EQ(read(format.data()), Data(2, 1, 2003));
+    EXPECT_EQ(read("%m.%d.%Y %d"), Data(15, 6, 2000));
+    EXPECT_EQ(read("%d.%m.%Y"), Data(1, 2, 2003));
+    EXPECT_EQ(read("%d.%m.%y"), Data(15, 6, 2000));
 }
 
 // A letter beyond ASCII names no conversion, whatever ASCII letter its low
