@@ -46,13 +46,11 @@ public:
     // The shape of format, or none.
     explicit LayoutShape(const CharT* format)
     {
-        isShape_ = add(format) && kept_ < kMostFormat && named_ == kNamesDate;
-        if (isShape_) {
+        if (add(format) && kept_ < kMostFormat && named_ == kNamesDate) {
             // The whole format, with its end.
             format_[kept_++] = CharT();
-            if (endsWithField_) {
-                ++size_;
-            }
+            size_ += endsWithField_ ? 1 : 0;
+            isShape_ = true;
         }
     }
 

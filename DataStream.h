@@ -243,7 +243,7 @@ bool takeShapeOf(std::basic_streambuf<CharT, Traits>& buffer, const LayoutShape<
     if (buffer.in_avail() < size) {
         return false;
     }
-    std::array<CharT, LayoutShape<CharT>::kMostText> taken;
+    std::array<CharT, LayoutShape<CharT>::kMostText> taken = {};
     const std::streamsize count = buffer.sgetn(taken.data(), size);
     if (count == size && shape.read(taken.data(), fields)) {
         if (shape.endsWithField()) {
