@@ -247,7 +247,7 @@ bool takeShapeOf(std::basic_streambuf<CharT, Traits>& buffer, const LayoutShape<
     const std::streamsize count = buffer.sgetn(taken.data(), size);
     if (count == size && shape.read(taken.data(), fields)) {
         if (shape.endsWithField()) {
-            buffer.sungetc();
+            putBack(buffer, taken.data() + size - 1, 1);
         }
         return true;
     }

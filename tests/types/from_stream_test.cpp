@@ -149,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%Y-%m-%d0", "2026-12-250", std::nullopt, ""},
         Case{"%Y-%m-%d%%", "2026-12-25%", kChristmas, ""},
         Case{"%Y.%m.%d.%Y", "2026.12.25.2026.", std::nullopt, "2026."},
+        Case{"%m%d", "1225.", std::nullopt, "."},
         // Long formats: 31 characters, and 32.
         Case{"%d.%m.%Y|abcdefghijklmnopqrstuv", "25.12.2026|abcdefghijklmnopqrstuv", kChristmas,
              ""},
