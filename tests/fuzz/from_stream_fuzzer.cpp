@@ -5,8 +5,10 @@
 // streams, and holds each read to a second statement of its rule, as the
 // formatter's writer sees it. The input is a date (twelve bytes: day, month
 // and year), then the format up to a NUL byte, then the text.
-// - The text is taken or refused alike on both streams; refused, the date
-//   is as it was.
+// - The text is taken or refused alike on both streams, and on a stream
+//   buffer that holds a character at a time, which from_stream reads by the
+//   format's layout whatever its shape: the same date, the same characters
+//   read, the same eofbit; refused, the date is as it was.
 // - Taken, the text read is what the formatter writes for the date read
 //   with that format, but for white space, which the format's spaces take
 //   in any amount, and for a name's case and length: a month's or a
