@@ -252,6 +252,77 @@ inline bool shapeEnds(const char* first, const char* last) noexcept
     return last - first == kShapeSize || !isDigit(first[kShapeSize]);
 }
 
+// Reads a field from source: an optional '-' and a run of digits, all of
+// which it takes, checked as checkField checks them; value set where the
+// run is the field's text. A source looks at its next character (digit():
+// its value as a decimal digit, or -1 for any other character and for the
+// end), takes it if it is c (take(c)), and takes a digit and looks at the
+// character after it (nextDigit()).
+template <class Source> inline FieldText readField(Source& from, int digits, std::int32_t& value)
+{
+    // Read from a copy, which the compiler keeps in registers where a call
+    // that the source makes may change any memory.
+    Source source = from;
+    const bool negative = source.take('-');
+    int d = source.digit();
+    if (d < 0) {
+        from = source;
+        return FieldText::kNotText;
+    }
+    const bool leadingZero = d == 0;
+    // No int32_t has more than ten digits, so a longer run is refused
+    // whatever its value, and the sum may wrap past them.
+    std::uint64_t magnitude = 0;
+    int length = 0;
+    do {
+        magnitude = (magnitude * kBase) + static_cast<std::uint64_t>(d);
+        ++length;
+        d = source.nextDigit();
+    } while (d >= 0);
+    from = source;
+    const FieldText text = checkField(negative, leadingZero, length, magnitude, digits);
+    if (text == FieldText::kValue) {
+        value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                                   : static_cast<std::int64_t>(magnitude));
+    }
+    return text;
+}
+
+// The characters [at, last), a source for readField.
+class CharsSource {
+public:
+    CharsSource(const char* first, const char* last) noexcept : at_(first), last_(last) {}
+
+    [[nodiscard]] const char* at() const noexcept
+    {
+        return at_;
+    }
+
+    bool take(char c) noexcept
+    {
+        if (at_ == last_ || *at_ != c) {
+            return false;
+        }
+        ++at_;
+        return true;
+    }
+
+    [[nodiscard]] int digit() const noexcept
+    {
+        return at_ != last_ && isDigit(*at_) ? *at_ - '0' : -1;
+    }
+
+    int nextDigit() noexcept
+    {
+        ++at_;
+        return digit();
+    }
+
+private:
+    const char* at_;
+    const char* last_;
+};
+
 // from_chars for a T of any text: the date's text from first, as
 // std::from_chars reads a number (see from_chars below).
 template <class T>
@@ -259,43 +330,25 @@ std::from_chars_result readText(const char* first, const char* last, T& date) no
 {
     std::array<std::int32_t, 3> fields = {};
     bool tooLarge = false;
-    const char* at = first;
+    CharsSource source(first, last);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i != 0) {
-            if (at == last || *at != '-') {
-                return {first, std::errc::invalid_argument};
-            }
-            ++at;
-        }
-        const bool negative = at != last && *at == '-';
-        if (negative) {
-            ++at;
-        }
-        const char* const run = at;
-        std::uint64_t magnitude = 0;
-        for (; at != last && isDigit(*at); ++at) {
-            magnitude = (magnitude * kBase) + static_cast<std::uint64_t>(*at - '0');
-        }
-        if (at == run) {
+        if (i != 0 && !source.take('-')) {
             return {first, std::errc::invalid_argument};
         }
-        switch (checkField(negative, *run == '0', static_cast<int>(at - run), magnitude,
-                           kFieldDigits[i])) {
+        switch (readField(source, kFieldDigits[i], fields[i])) {
         case FieldText::kNotText:
             return {first, std::errc::invalid_argument};
         case FieldText::kTooLarge:
             tooLarge = true;
             break;
         case FieldText::kValue:
-            fields[i] = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                                           : static_cast<std::int64_t>(magnitude));
             break;
         }
     }
     if (tooLarge || !setWhole(date, fields[2], fields[1], fields[0])) {
-        return {at, std::errc::result_out_of_range};
+        return {source.at(), std::errc::result_out_of_range};
     }
-    return {at, std::errc{}};
+    return {source.at(), std::errc{}};
 }
 
 // from_chars for a T: the shape where the text has it, read in the

@@ -50,7 +50,7 @@ namespace data_detail {
 template <class CharT, class Traits> class Reader {
 public:
     explicit Reader(std::basic_streambuf<CharT, Traits>& buffer)
-        : buffer_(buffer), next_(buffer.sgetc())
+        : buffer_(&buffer), next_(buffer.sgetc())
     {
     }
 
@@ -77,11 +77,11 @@ public:
     bool putBack(std::size_t count)
     {
         for (; count > 0; --count) {
-            if (Traits::eq_int_type(buffer_.sungetc(), Traits::eof())) {
+            if (Traits::eq_int_type(buffer_->sungetc(), Traits::eof())) {
                 return false;
             }
         }
-        next_ = buffer_.sgetc();
+        next_ = buffer_->sgetc();
         return true;
     }
 
@@ -118,42 +118,31 @@ public:
     {
         const int d = digit(next_);
         if (d >= 0) {
-            next_ = buffer_.snextc();
+            next_ = buffer_->snextc();
         }
         return d;
     }
 
-    // Reads a field: an optional '-' and a run of digits, all of which it
-    // takes. True, with value set, when the run is the field's text: at
-    // least the given number of digits, no leading zero beyond them, a
-    // number that an int32_t holds, and no '-' before zero.
+    // The next character's value as a decimal digit, or -1: readField's
+    // look.
+    [[nodiscard]] int digit() const
+    {
+        return digit(next_);
+    }
+
+    // Takes the next character, a digit, and gives the value of the one
+    // after it as a decimal digit, or -1: readField's step.
+    int nextDigit()
+    {
+        next_ = buffer_->snextc();
+        return digit(next_);
+    }
+
+    // Reads a field (readField): true, with value set, when the run is the
+    // field's text.
     bool field(std::int32_t& value, int digits)
     {
-        const bool negative = take('-');
-        int d = digit(next_);
-        if (d < 0) {
-            return false;
-        }
-        const bool leadingZero = d == 0;
-        // No int32_t has more than ten digits, so a longer run is refused
-        // whatever its value, and the sum may wrap past them.
-        std::uint64_t magnitude = 0;
-        int length = 0;
-        std::basic_streambuf<CharT, Traits>& buffer = buffer_;
-        typename Traits::int_type c = next_;
-        do {
-            magnitude = (magnitude * kBase) + static_cast<std::uint64_t>(d);
-            ++length;
-            c = buffer.snextc();
-            d = digit(c);
-        } while (d >= 0);
-        next_ = c;
-        if (checkField(negative, leadingZero, length, magnitude, digits) != FieldText::kValue) {
-            return false;
-        }
-        value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                                   : static_cast<std::int64_t>(magnitude));
-        return true;
+        return readField(*this, digits, value) == FieldText::kValue;
     }
 
 private:
@@ -173,13 +162,13 @@ private:
     void advance(bool last)
     {
         if (last) {
-            buffer_.sbumpc();
+            buffer_->sbumpc();
         } else {
-            next_ = buffer_.snextc();
+            next_ = buffer_->snextc();
         }
     }
 
-    std::basic_streambuf<CharT, Traits>& buffer_;
+    std::basic_streambuf<CharT, Traits>* buffer_;
     typename Traits::int_type next_;
 };
 
