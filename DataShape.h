@@ -23,9 +23,8 @@ namespace data_detail {
 // characters that match themselves, has a text of one length where each
 // field is written with exactly its least digits: its shape. Where the
 // text's digits stop at the end of each run of fields, from_stream reads
-// the shape's text as it reads the format. A format's characters up to the
-// first that makes it no shape are enough to tell, so a format that is none
-// is kept by them.
+// the shape's text as it reads the format. The shape keeps the format's
+// characters, to tell it from another.
 template <class CharT> class LayoutShape {
 public:
     // A character of the text that the format's character is.
@@ -46,9 +45,19 @@ public:
     // The shape of format, or none.
     explicit LayoutShape(const CharT* format)
     {
-        if (add(format) && kept_ < kMostFormat && named_ == kNamesDate) {
-            // The whole format, with its end.
-            format_[kept_++] = CharT();
+        // The format with its end, or the first kMostFormat characters of a
+        // longer one, which no format that begins with them has a shape.
+        while (kept_ < kMostFormat && format[kept_] != CharT()) {
+            format_[kept_] = format[kept_];
+            ++kept_;
+        }
+        if (kept_ == kMostFormat) {
+            return;
+        }
+        const CharT* const end = format + kept_;
+        format_[kept_++] = CharT();
+        Adder adder{*this};
+        if (walkLayout(format, end, adder) == end && named_ == kNamesDate) {
             size_ += endsWithField_ ? 1 : 0;
             isShape_ = true;
         }
@@ -102,54 +111,41 @@ public:
     }
 
 private:
-    // Adds the layout at at, from the format or a conversion's text; keeps
-    // what it reads of the format: false at what makes it no shape.
-    template <class LayoutChar> bool add(const LayoutChar* at, bool ofFormat = true)
-    {
-        for (; *at != LayoutChar(); ++at) {
-            if (ofFormat && !keep(*at)) {
-                return false;
-            }
-            if (*at != LayoutChar('%')) {
-                if (!addChar(CharT(*at))) {
-                    return false;
-                }
-                continue;
-            }
-            ++at;
-            if (ofFormat && !keep(*at)) {
-                return false;
-            }
-            if (!addConversion(conversionFor(*at))) {
-                return false;
-            }
-        }
-        return true;
-    }
+    // walkLayout's handler that adds each element of a layout to the shape,
+    // and stops at one that makes it none.
+    struct Adder {
+        LayoutShape& shape;
 
-    // Keeps a character of the format: false past what the shape keeps.
-    template <class LayoutChar> bool keep(LayoutChar c)
+        template <class LayoutChar> bool literal(LayoutChar c)
+        {
+            return shape.addChar(CharT(c));
+        }
+
+        bool conversion(const Conversion& conversion, char modifier)
+        {
+            return modifier == '\0' && conversion.read && shape.addConversion(conversion);
+        }
+
+        template <class LayoutChar> void unknown(LayoutChar /*letter*/) {}
+    };
+
+    bool addConversion(const Conversion& conversion)
     {
-        if (kept_ == kMostFormat) {
+        if ((named_ & conversion.names) != 0) {
             return false;
         }
-        format_[kept_++] = CharT(c);
-        return c != LayoutChar();
-    }
-
-    bool addConversion(const Conversion* conversion)
-    {
-        if (conversion == nullptr || (named_ & conversion->names) != 0) {
-            return false;
+        if (conversion.readsAsText && conversion.field != Field::kIsoYear) {
+            return addField(conversion);
         }
-        if (conversion->readsAsText && conversion->field != Field::kIsoYear) {
-            return addField(*conversion);
-        }
-        switch (conversion->kind) {
+        switch (conversion.kind) {
         case Kind::kChar:
-            return addChar(CharT(conversion->text[0]));
-        case Kind::kLayout:
-            return !conversion->localized && add(conversion->text, false);
+            return addChar(CharT(conversion.text[0]));
+        case Kind::kLayout: {
+            const char* const end =
+                conversion.text + std::char_traits<char>::length(conversion.text);
+            Adder adder{*this};
+            return !conversion.localized && walkLayout(conversion.text, end, adder) == end;
+        }
         default:
             return false;
         }
@@ -191,7 +187,7 @@ private:
         return c >= CharT('0') && c <= CharT('9');
     }
 
-    // What isOf compares: the format, or as much of it as tells it is none.
+    // What isOf compares.
     std::array<CharT, kMostFormat> format_{};
     std::size_t kept_ = 0;
     FieldsAt fieldsAt_{};
