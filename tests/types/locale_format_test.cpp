@@ -328,7 +328,7 @@ TEST(LocaleFromStream, ReadsErasAndOwnDigitsAsTheLocaleWritesThem)
     EXPECT_EQ(readIn<char>(ja, "%EC %Ey %m %d", "平成 %m 01 08"), std::nullopt);
     EXPECT_EQ(readIn<char>(ja, "%Od %Om %Y", "八 百 1989"), std::nullopt);
     EXPECT_EQ(readIn<char>(ja, "%Od %Om %Y", "8 1 1989"), std::nullopt);
-    EXPECT_EQ(readIn<char>(ja, "%Od.%Om.%Y", "08.01.1989."), std::nullopt);
+    EXPECT_EQ(readIn<char>(ja, "%Od.%Om.%Y.", "08.01.1989."), std::nullopt);
     EXPECT_EQ(readIn<char>(ja, "%Y %Ou %d %m", "2026 八 22 12"), std::nullopt);
     EXPECT_EQ(readIn<char>(ja, "%Ex", "平成32年01月08日"), std::nullopt);
     EXPECT_EQ(readIn<char>(ja, "%Ex", "令和元年04月30日"), std::nullopt);
