@@ -199,15 +199,31 @@ private:
     bool isShape_ = false;
 };
 
+// The shape that this thread made last, and how many it has made: a read
+// that calls out with a shape (a stream buffer's sgetn may read with
+// from_stream too, and another format) reads by it only where no other
+// shape has been made in the call.
+template <class CharT> struct LastShape {
+    LayoutShape<CharT> shape;
+    std::size_t made = 0;
+};
+
+template <class CharT> LastShape<CharT>& lastShape()
+{
+    static thread_local LastShape<CharT> last;
+    return last;
+}
+
 // The shape of format, as this thread made it the last time it read with
 // format: made again only for another format.
 template <class CharT> const LayoutShape<CharT>& shapeOf(const CharT* format)
 {
-    static thread_local LayoutShape<CharT> last;
-    if (!last.isOf(format)) {
-        last = LayoutShape<CharT>(format);
+    LastShape<CharT>& last = lastShape<CharT>();
+    if (!last.shape.isOf(format)) {
+        last.shape = LayoutShape<CharT>(format);
+        ++last.made;
     }
-    return last;
+    return last.shape;
 }
 
 } // namespace data_detail

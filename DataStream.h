@@ -220,21 +220,22 @@ bool takeShape(std::basic_streambuf<CharT, Traits>& buffer, std::array<std::int3
     return false;
 }
 
-// Takes the text of a format's shape into fields (year, month, day) when
-// the buffer's get area holds it: true, or false with the stream as it was,
-// as takeShape takes YYYY-MM-DD. A text whose last field ends it is taken
-// with the character after it, which is handed back.
+// Takes the text of a format's shape, shapeOf's, into fields (year, month,
+// day) when the buffer's get area holds it: true, or false with the stream
+// as it was, as takeShape takes YYYY-MM-DD. A text whose last field ends it
+// is taken with the character after it, which is handed back.
 template <class CharT, class Traits>
 bool takeShapeOf(std::basic_streambuf<CharT, Traits>& buffer, const LayoutShape<CharT>& shape,
                  std::array<std::int32_t, 3>& fields)
 {
+    const std::size_t made = lastShape<CharT>().made;
     const auto size = static_cast<std::streamsize>(shape.size());
     if (buffer.in_avail() < size) {
         return false;
     }
     std::array<CharT, LayoutShape<CharT>::kMostText> taken = {};
     const std::streamsize count = buffer.sgetn(taken.data(), size);
-    if (count == size && shape.read(taken.data(), fields)) {
+    if (count == size && lastShape<CharT>().made == made && shape.read(taken.data(), fields)) {
         if (shape.endsWithField()) {
             putBack(buffer, taken.data() + size - 1, 1);
         }

@@ -360,6 +360,32 @@ TEST(DateFromStream, ReadsEachFormatAsItIsNow)
     EXPECT_EQ(read("%d.%m.%y"), Data(15, 6, 2000));
 }
 
+// A stream buffer over a text whose sgetn first reads a date from another
+// stream with another format, as a buffer that reads dates itself may.
+class ReadingBuffer : public std::stringbuf {
+public:
+    explicit ReadingBuffer(const std::string& text) : std::stringbuf(text) {}
+
+protected:
+    std::streamsize xsgetn(char* out, std::streamsize count) override
+    {
+        std::istringstream other("12.01.2003 ");
+        Data d;
+        from_stream(other, "%m.%d.%Y", d);
+        return std::stringbuf::xsgetn(out, count);
+    }
+};
+
+TEST(DateFromStream, ReadsByItsFormatWhereTheBufferReadsWithAnother)
+{
+    ReadingBuffer buffer("01.02.2003 ");
+    std::istream in(&buffer);
+    Data d;
+    from_stream(in, "%d.%m.%Y", d);
+    EXPECT_EQ(d, Data(1, 2, 2003));
+    EXPECT_EQ(restOf(in), " ");
+}
+
 // A letter beyond ASCII names no conversion, whatever ASCII letter its low
 // bits spell: the format is refused there, before anything is read.
 template <class CharT> void expectRefusedLetter(CharT letter)
