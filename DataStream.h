@@ -1332,6 +1332,9 @@ private:
             if (run[i]->pad != '0' && value < powerOfTen(run[i]->width - 1)) {
                 return 0; // written padded, so not side by side
             }
+            if (value > static_cast<std::uint64_t>(run[i]->largest)) {
+                return 0; // more than the field has, as %w of 8
+            }
             keep(*run[i], static_cast<std::int32_t>(value));
         }
         return end;

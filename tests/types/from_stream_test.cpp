@@ -311,6 +311,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%G-W%V-%a", "2026-W52-Tue", kSolstice, ""},
         Case{"%G-W%V-%u", "2025-W53-1", std::nullopt, ""},
         Case{"%G-W%V-%u", "2026-W00-1", std::nullopt, ""},
+        // A field side by side takes no more than it has: %w is 0-6.
+        Case{"%G-W%V%w", "2026-W522", kSolstice, ""},
+        Case{"%G-W%V%w", "2026-W528", std::nullopt, ""},
         Case{"%G-W%V", "2026-W52", std::nullopt, ""},
         Case{"%Y %G-W%V-%u", "2026 2026-W52-2", std::nullopt, ""},
         // %D and %x are %m/%d/%y in the C locale, which name no century.
