@@ -211,8 +211,8 @@ struct FieldsAt {
 // says, into fields: false, with fields as they were, where any is not its
 // least digits. Such a field is a field's text whatever its digits.
 template <class CharT>
-bool readFieldsAt(const CharT* text, const FieldsAt& at,
-                  std::array<std::int32_t, 3>& fields) noexcept
+bool readShapeFields(const CharT* text, const FieldsAt& at,
+                     std::array<std::int32_t, 3>& fields) noexcept
 {
     const std::uint32_t century = pairAt(text + at.year);
     const std::uint32_t yearOfCentury = pairAt(text + at.year + 2);
@@ -232,7 +232,7 @@ bool readFieldsAt(const CharT* text, const FieldsAt& at,
 inline bool readShape(const char* at, std::array<std::int32_t, 3>& fields) noexcept
 {
     std::array<std::int32_t, 3> read = {};
-    if (!readFieldsAt(at, {0, kShapeMonthAt, kShapeDayAt}, read) || at[kYearDigits] != '-' ||
+    if (!readShapeFields(at, {0, kShapeMonthAt, kShapeDayAt}, read) || at[kYearDigits] != '-' ||
         at[kShapeDayAt - 1] != '-') {
         return false;
     }

@@ -107,7 +107,7 @@ public:
             }
         }
         return !(endsWithField_ && isDecimal(text[size_ - 1])) &&
-               readFieldsAt(text, fieldsAt_, fields);
+               readShapeFields(text, fieldsAt_, fields);
     }
 
 private:

@@ -233,7 +233,9 @@ bool takeShapeOf(std::basic_streambuf<CharT, Traits>& buffer, const LayoutShape<
     if (buffer.in_avail() < size) {
         return false;
     }
-    std::array<CharT, LayoutShape<CharT>::kMostText> taken = {};
+    // Only what sgetn fills is read.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init)
+    std::array<CharT, LayoutShape<CharT>::kMostText> taken;
     const std::streamsize count = buffer.sgetn(taken.data(), size);
     if (count == size && lastShape<CharT>().made == made && shape.read(taken.data(), fields)) {
         if (shape.endsWithField()) {
@@ -261,56 +263,6 @@ void failedWithException(std::basic_ios<CharT, Traits>& stream, const std::excep
     }
 }
 
-// Reads a date's text of any shape into fields (year, month, day), a
-// character at a time: whether it is one. Adds eofbit to state where the
-// input was seen to end.
-template <class CharT, class Traits>
-bool readFields(std::basic_streambuf<CharT, Traits>& buffer, std::array<std::int32_t, 3>& fields,
-                std::ios_base::iostate& state)
-{
-    Reader<CharT, Traits> reader(buffer);
-    bool read = true;
-    // Each after a '-' but the first.
-    for (std::size_t i = 0; read && i < fields.size(); ++i) {
-        read = (i == 0 || reader.take('-')) && reader.field(fields[i], kFieldDigits[i]);
-    }
-    if (reader.atEnd()) {
-        state |= std::ios_base::eofbit;
-    }
-    return read;
-}
-
-// Reads a date's text into date, as the standard's extractors read a
-// number: inside one sentry, which skips white space unless noskipws is set;
-// every digit of a run taken, the date stored only when the whole text is
-// read and kept by T's setters, and then the stream's state set once, so an
-// exception that the state asks for comes after the date is stored.
-template <class CharT, class Traits, class T>
-std::basic_istream<CharT, Traits>& readDate(std::basic_istream<CharT, Traits>& in, T& date)
-{
-    const typename std::basic_istream<CharT, Traits>::sentry sentry(in);
-    if (!sentry) {
-        return in;
-    }
-    std::ios_base::iostate state = std::ios_base::goodbit;
-    try {
-        // The year, the month and the day.
-        std::array<std::int32_t, 3> fields = {};
-        std::basic_streambuf<CharT, Traits>& buffer = *in.rdbuf();
-        if ((!takeShape(buffer, fields) && !readFields(buffer, fields, state)) ||
-            !setWhole(date, fields[2], fields[1], fields[0])) {
-            state |= std::ios_base::failbit;
-        }
-    } catch (...) {
-        failedWithException(in, std::current_exception());
-        return in;
-    }
-    if (state != std::ios_base::goodbit) {
-        in.setstate(state);
-    }
-    return in;
-}
-
 // Reads the fields of a date from a stream buffer as a format says, each
 // conversion exactly as the formatter writes it.
 template <class CharT, class Traits> class FormatReader {
@@ -324,7 +276,7 @@ public:
     // or that names a field again, or at the end of a format that does not
     // name the whole date. The year is named by %Y, or by %C and %y
     // together; the month by %m; the day by %d or %e.
-    bool read(const CharT* format)
+    template <class LayoutChar> bool read(const LayoutChar* format)
     {
         if (!readLayout(format, true)) {
             return false;
@@ -1442,8 +1394,8 @@ private:
 // Reads date as format says, by its layout: the state that the read adds,
 // eofbit where the input was seen to end, failbit where the text is not
 // the format's or not kept by T's setters.
-template <class CharT, class Traits, class T>
-std::ios_base::iostate readByLayout(std::basic_istream<CharT, Traits>& in, const CharT* format,
+template <class CharT, class Traits, class LayoutChar, class T>
+std::ios_base::iostate readByLayout(std::basic_istream<CharT, Traits>& in, const LayoutChar* format,
                                     T& date)
 {
     std::ios_base::iostate state = std::ios_base::goodbit;
@@ -1481,6 +1433,39 @@ std::basic_istream<CharT, Traits>& readFormatted(std::basic_istream<CharT, Trait
             }
         } else {
             state = readByLayout(in, format, date);
+        }
+    } catch (...) {
+        failedWithException(in, std::current_exception());
+        return in;
+    }
+    if (state != std::ios_base::goodbit) {
+        in.setstate(state);
+    }
+    return in;
+}
+// Reads a date's text into date, as the standard's extractors read a
+// number: inside one sentry, which skips white space unless noskipws is set;
+// then as from_stream reads %F, every digit of a run taken, the date stored
+// only when the whole text is read and kept by T's setters, and then the
+// stream's state set once, so an exception that the state asks for comes
+// after the date is stored.
+template <class CharT, class Traits, class T>
+std::basic_istream<CharT, Traits>& readDate(std::basic_istream<CharT, Traits>& in, T& date)
+{
+    const typename std::basic_istream<CharT, Traits>::sentry sentry(in);
+    if (!sentry) {
+        return in;
+    }
+    std::ios_base::iostate state = std::ios_base::goodbit;
+    try {
+        // The year, the month and the day.
+        std::array<std::int32_t, 3> fields = {};
+        if (takeShape(*in.rdbuf(), fields)) {
+            if (!setWhole(date, fields[2], fields[1], fields[0])) {
+                state |= std::ios_base::failbit;
+            }
+        } else {
+            state = readByLayout(in, "%F", date);
         }
     } catch (...) {
         failedWithException(in, std::current_exception());
