@@ -10,9 +10,9 @@
 //   format's layout whatever its shape: the same date, the same characters
 //   read, the same eofbit; refused, the date is as it was.
 // - Taken, the text read is what the formatter writes for the date read
-//   with that format, but for white space, which the format's spaces take
-//   in any amount, and for a name's case and length: a month's or a
-//   weekday's may be whole or abbreviated.
+//   with that format, without L or with it in the C locale, but for white
+//   space, which the format's spaces take in any amount, and for a name's
+//   case and length: a month's or a weekday's may be whole or abbreviated.
 // - Where the format names the date once, by its fields or by its ISO
 //   week, its fields stand apart (no field or digit right after one), no
 //   name stands before a letter and no white space follows white space, the
@@ -104,12 +104,12 @@ void requireReadByCharacterAlike(const std::string& format, const std::string& t
     require(in.eof() == read.ended);
 }
 
-// What the formatter writes for d with layout.
-std::string written(const Data& d, const std::string& layout)
+// What the formatter writes for d with layout; in locale, as with L.
+std::string written(const Data& d, const std::string& layout, const std::locale* locale = nullptr)
 {
     std::string text;
     data_detail::writeLayout<char, char, std::runtime_error>(d, layout.data(), layout.size(),
-                                                             std::back_inserter(text));
+                                                             std::back_inserter(text), locale);
     return text;
 }
 
@@ -300,8 +300,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     require(!read.taken || wide.date == read.date);
     requireReadByCharacterAlike(format, text, read);
     if (read.taken) {
-        require(withShortNames(withoutSpace(text.substr(0, read.consumed))) ==
-                withShortNames(withoutSpace(written(read.date, format))));
+        // As the formatter writes it, or as the C library does with L (%EY
+        // unpadded).
+        const std::locale classic = std::locale::classic();
+        const std::string taken = withShortNames(withoutSpace(text.substr(0, read.consumed)));
+        require(taken == withShortNames(withoutSpace(written(read.date, format))) ||
+                taken == withShortNames(withoutSpace(written(read.date, format, &classic))));
     }
 
     if (readsBack(format)) {
