@@ -10,9 +10,9 @@
 //   format's layout whatever its shape: the same date, the same characters
 //   read, the same eofbit; refused, the date is as it was.
 // - Taken, the text read is what the formatter writes for the date read
-//   with that format, without L or with it in the C locale, but for white
-//   space, which the format's spaces take in any amount, and for a name's
-//   case and length: a month's or a weekday's may be whole or abbreviated.
+//   with that format, or with %EY and %EC unpadded, but for white space,
+//   which the format's spaces take in any amount, and for a name's case
+//   and length: a month's or a weekday's may be whole or abbreviated.
 // - Where the format names the date once, by its fields or by its ISO
 //   week, its fields stand apart (no field or digit right after one), no
 //   name stands before a letter and no white space follows white space, the
@@ -104,13 +104,35 @@ void requireReadByCharacterAlike(const std::string& format, const std::string& t
     require(in.eof() == read.ended);
 }
 
-// What the formatter writes for d with layout; in locale, as with L.
-std::string written(const Data& d, const std::string& layout, const std::locale* locale = nullptr)
+// What the formatter writes for d with layout.
+std::string written(const Data& d, const std::string& layout)
 {
     std::string text;
     data_detail::writeLayout<char, char, std::runtime_error>(d, layout.data(), layout.size(),
-                                                             std::back_inserter(text), locale);
+                                                             std::back_inserter(text));
     return text;
+}
+
+// What the formatter writes for d with layout, but %EY and %EC without
+// padding, as the C library writes them: the year 20 as 20, its century 0.
+std::string writtenUnpadded(const Data& d, const std::string& layout)
+{
+    std::string text;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i + 2 < layout.size(); ++i) {
+        if (layout[i] != '%') {
+            continue;
+        }
+        if (layout[i + 1] == 'E' && (layout[i + 2] == 'Y' || layout[i + 2] == 'C')) {
+            const std::int64_t year = data_detail::Fields::rok(d);
+            text += written(d, layout.substr(from, i - from));
+            text +=
+                std::to_string(layout[i + 2] == 'Y' ? year : data_detail::floorDivide(year, 100));
+            from = i + 3;
+        }
+        ++i; // the letter after '%', or the second '%' of %%
+    }
+    return text + written(d, layout.substr(from));
 }
 
 std::string withoutSpace(const std::string& text)
@@ -300,12 +322,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     require(!read.taken || wide.date == read.date);
     requireReadByCharacterAlike(format, text, read);
     if (read.taken) {
-        // As the formatter writes it, or as the C library does with L (%EY
-        // unpadded).
-        const std::locale classic = std::locale::classic();
         const std::string taken = withShortNames(withoutSpace(text.substr(0, read.consumed)));
         require(taken == withShortNames(withoutSpace(written(read.date, format))) ||
-                taken == withShortNames(withoutSpace(written(read.date, format, &classic))));
+                taken == withShortNames(withoutSpace(writtenUnpadded(read.date, format))));
     }
 
     if (readsBack(format)) {
