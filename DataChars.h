@@ -27,6 +27,19 @@
 #include "Data.h"
 #include "Sprawdka.h"
 
+/// \cond DETAIL
+// Puts a function in each caller's code, where a compiler would leave it a
+// call of its own: a field's reader, and the layout walk's handler in
+// DataStream.h. Kept defined for that header.
+#if !defined(DATA_DETAIL_INLINE)
+#if defined(_MSC_VER)
+#define DATA_DETAIL_INLINE __forceinline
+#else
+#define DATA_DETAIL_INLINE inline __attribute__((always_inline))
+#endif
+#endif
+/// \endcond
+
 namespace data_detail {
 
 constexpr int kYearDigits = 4;
@@ -258,7 +271,8 @@ inline bool shapeEnds(const char* first, const char* last) noexcept
 // its value as a decimal digit, or -1 for any other character and for the
 // end), takes it if it is c (take(c)), and takes a digit and looks at the
 // character after it (nextDigit()).
-template <class Source> inline FieldText readField(Source& from, int digits, std::int32_t& value)
+template <class Source>
+DATA_DETAIL_INLINE FieldText readField(Source& from, int digits, std::int32_t& value)
 {
     // Read from a copy, which the compiler keeps in registers where a call
     // that the source makes may change any memory.

@@ -134,8 +134,9 @@ struct Conversion {
     // library's own date layouts, where they are more than the formatters'
     // (nullptr): they have %OC.
     const char* readModifiers = nullptr;
-    // Of the columns above: a signed field, zero-padded, its sign outside
-    // its width, which reads alone as a field of the date's text does.
+    // Of the columns above: a signed field that from_stream reads,
+    // zero-padded, its sign outside its width, which reads alone as a field
+    // of the date's text does.
     bool readsAsText = false;
 };
 
@@ -144,8 +145,8 @@ template <std::size_t N>
 constexpr std::array<Conversion, N> withReadsAsText(std::array<Conversion, N> rows) noexcept
 {
     for (Conversion& row : rows) {
-        row.readsAsText =
-            row.kind == Kind::kField && row.pad == '0' && !row.signInWidth && row.isSigned;
+        row.readsAsText = row.read && row.kind == Kind::kField && row.pad == '0' &&
+                          !row.signInWidth && row.isSigned;
     }
     return rows;
 }
@@ -293,37 +294,28 @@ static_assert(
     }(),
     "a layout conversion's names are its conversions'");
 
-// The conversion of each ASCII letter that from_stream reads, or nullptr:
-// the reader's lookup, a load where conversionIndex's needs an add too.
-inline constexpr std::array<const Conversion*, kAsciiSize> kConversionOf = [] {
-    std::array<const Conversion*, kAsciiSize> conversionOf = {};
-    for (const Conversion& conversion : kConversions) {
-        if (conversion.read) {
-            conversionOf[static_cast<unsigned char>(conversion.letter)] = &conversion;
-        }
-    }
-    return conversionOf;
-}();
-
-// The conversion that letter names and from_stream reads, or nullptr.
-template <class CharT> constexpr const Conversion* conversionFor(CharT letter) noexcept
-{
-    const auto code = static_cast<std::size_t>(std::char_traits<CharT>::to_int_type(letter));
-    return code < kConversionOf.size() ? kConversionOf[code] : nullptr;
-}
-
 // Whether c is a space of a layout: ' ', '\t', '\n', '\v', '\f' or '\r'.
 template <class CharT> constexpr bool isLayoutSpace(CharT c) noexcept
 {
     return c <= CharT(' ') && (c == CharT(' ') || (c >= CharT('\t') && c <= CharT('\r')));
 }
 
-// Whether the conversion takes modifier, 'E' or 'O', after its '%'; read:
-// in from_stream, in the C library's own date layout.
+// The dialects of a layout: the formatters' own, and the C library's date
+// layouts (nl_langinfo's), which from_stream reads in the stream's locale
+// and which have more: a field after a '-' (%-d), with no padding, and
+// modifiers that the formatters do not write (readModifiers).
+enum class Dialect : std::uint8_t { kFormatter, kCLibrary };
+
+// Whether the conversion takes modifier, 'E' or 'O', or in the C library's
+// layouts also '-', after its '%' in a layout of dialect.
 constexpr bool takesModifier(const Conversion& conversion, char modifier,
-                             bool read = false) noexcept
+                             Dialect dialect = Dialect::kFormatter) noexcept
 {
-    const char* const modifiers = read && conversion.readModifiers != nullptr
+    const bool cLibrary = dialect == Dialect::kCLibrary;
+    if (modifier == '-') {
+        return cLibrary && conversion.kind == Kind::kField;
+    }
+    const char* const modifiers = cLibrary && conversion.readModifiers != nullptr
                                       ? conversion.readModifiers
                                       : conversion.modifiers;
     for (const char* m = modifiers; *m != '\0'; ++m) {
@@ -334,23 +326,52 @@ constexpr bool takesModifier(const Conversion& conversion, char modifier,
     return false;
 }
 
-// Walks the layout [at, end), in which '%', an optional modifier (E or O)
-// that the conversion takes, and a conversion's letter is a conversion, and
-// every other character stands for itself: hands each such character to
-// handler.literal(c) and each conversion to handler.conversion(conversion,
-// modifier), modifier '\0' for none, and stops at a '%' before no
-// conversion's letter, which it hands to handler.unknown(letter), letter
-// LayoutChar() for a '%' at the end, and the modifier for one that the
-// conversion after it does not take. A call that gives false stops the walk
-// too. Gives where it stopped: end, or the start of the element that
-// stopped it.
-template <class Iterator, class Handler>
-constexpr Iterator walkLayout(Iterator at, Iterator end, Handler& handler)
+// The end of a layout that a NUL ends, as a walk's end: an iterator is at it
+// where it points at the NUL.
+struct LayoutEnd {};
+
+template <class LayoutChar> constexpr bool operator==(const LayoutChar* at, LayoutEnd) noexcept
+{
+    return *at == LayoutChar();
+}
+
+template <class LayoutChar> constexpr bool operator!=(const LayoutChar* at, LayoutEnd) noexcept
+{
+    return *at != LayoutChar();
+}
+
+// What follows an element of a layout: the layout's end, a character that
+// stands for itself, or a '%'.
+enum class Next : std::uint8_t { kEnd, kLiteral, kConversion };
+
+// Walks the layout [at, end), in which '%', an optional modifier that the
+// conversion takes in the dialect (takesModifier), and a conversion's letter
+// is a conversion, and every other character stands for itself: hands each
+// such character to handler.literal(c, next) and each conversion to
+// handler.conversion(conversion, modifier, next), modifier '\0' for none,
+// next what follows it; and stops at a '%' before no conversion's letter,
+// which it hands to handler.unknown(letter), letter LayoutChar() for a '%'
+// at the end, and the modifier for one that the conversion after it does
+// not take. A call that gives false stops the walk too. Gives where it
+// stopped: end, or the start of the element that stopped it.
+template <class Iterator, class End, class Handler>
+constexpr Iterator walkLayout(Iterator at, End end, Handler& handler,
+                              Dialect dialect = Dialect::kFormatter)
 {
     using LayoutChar = std::decay_t<decltype(*at)>;
+    const auto isModifier = [dialect](LayoutChar c) {
+        return c == LayoutChar('E') || c == LayoutChar('O') ||
+               (c == LayoutChar('-') && dialect == Dialect::kCLibrary);
+    };
+    const auto nextAfter = [end](Iterator element) {
+        if (element + 1 == end) {
+            return Next::kEnd;
+        }
+        return element[1] == LayoutChar('%') ? Next::kConversion : Next::kLiteral;
+    };
     for (; at != end; ++at) {
         if (*at != LayoutChar('%')) {
-            if (!handler.literal(*at)) {
+            if (!handler.literal(*at, nextAfter(at))) {
                 return at;
             }
             continue;
@@ -361,17 +382,17 @@ constexpr Iterator walkLayout(Iterator at, Iterator end, Handler& handler)
             return percent;
         }
         LayoutChar modifier = LayoutChar();
-        if ((*at == LayoutChar('E') || *at == LayoutChar('O')) && at + 1 != end) {
+        if (isModifier(*at) && at + 1 != end) {
             modifier = *at++;
         }
         const std::size_t index = conversionIndex(*at);
         if (index == kNoConversion ||
             (modifier != LayoutChar() &&
-             !takesModifier(kConversions[index], static_cast<char>(modifier)))) {
+             !takesModifier(kConversions[index], static_cast<char>(modifier), dialect))) {
             handler.unknown(modifier != LayoutChar() ? modifier : *at);
             return percent;
         }
-        if (!handler.conversion(kConversions[index], static_cast<char>(modifier))) {
+        if (!handler.conversion(kConversions[index], static_cast<char>(modifier), nextAfter(at))) {
             return percent;
         }
     }
@@ -525,13 +546,13 @@ public:
     {
     }
 
-    template <class LayoutChar> bool literal(LayoutChar c)
+    template <class LayoutChar> bool literal(LayoutChar c, Next /*next*/)
     {
         *out_++ = CharT(c);
         return true;
     }
 
-    bool conversion(const Conversion& conversion, char modifier)
+    bool conversion(const Conversion& conversion, char modifier, Next /*next*/)
     {
         if (conversion.calendar &&
             !isCalendarDate(Fields::rok(date_), Fields::miesiac(date_), Fields::dzien(date_))) {
@@ -541,8 +562,7 @@ public:
         if (locale_ != nullptr && (conversion.localized || modifier != '\0')) {
             putLocalized(conversion.letter, modifier);
         } else if (conversion.kind == Kind::kLayout) {
-            walkLayout(conversion.text,
-                       conversion.text + std::char_traits<char>::length(conversion.text), *this);
+            walkLayout(conversion.text, LayoutEnd(), *this);
         } else if (conversion.kind == Kind::kField) {
             put(fieldText<CharT>(fieldOf(date_, conversion.field), conversion).view());
         } else if (conversion.kind == Kind::kName) {

@@ -137,7 +137,7 @@ private:
     // The layout's check, as the walk hands it each element: it ends at
     // '}', and refuses a '{' and a '%' before no conversion.
     struct Check {
-        [[nodiscard]] constexpr bool literal(CharT c) const
+        [[nodiscard]] constexpr bool literal(CharT c, Next /*next*/) const
         {
             if (c == CharT('{')) {
                 refuse("'{' in a date's format");
@@ -145,8 +145,8 @@ private:
             return c != CharT('}');
         }
 
-        [[nodiscard]] constexpr bool conversion(const Conversion& /*conversion*/,
-                                                char /*modifier*/) const
+        [[nodiscard]] constexpr bool conversion(const Conversion& /*conversion*/, char /*modifier*/,
+                                                Next /*next*/) const
         {
             return true;
         }

@@ -116,12 +116,12 @@ private:
     struct Adder {
         LayoutShape& shape;
 
-        template <class LayoutChar> bool literal(LayoutChar c)
+        template <class LayoutChar> bool literal(LayoutChar c, Next /*next*/)
         {
             return shape.addChar(CharT(c));
         }
 
-        bool conversion(const Conversion& conversion, char modifier)
+        bool conversion(const Conversion& conversion, char modifier, Next /*next*/)
         {
             return modifier == '\0' && conversion.read && shape.addConversion(conversion);
         }
@@ -141,10 +141,9 @@ private:
         case Kind::kChar:
             return addChar(CharT(conversion.text[0]));
         case Kind::kLayout: {
-            const char* const end =
-                conversion.text + std::char_traits<char>::length(conversion.text);
             Adder adder{*this};
-            return !conversion.localized && walkLayout(conversion.text, end, adder) == end;
+            return !conversion.localized &&
+                   walkLayout(conversion.text, LayoutEnd(), adder) == LayoutEnd();
         }
         default:
             return false;

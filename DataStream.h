@@ -140,7 +140,7 @@ public:
 
     // Reads a field (readField): true, with value set, when the run is the
     // field's text.
-    bool field(std::int32_t& value, int digits)
+    DATA_DETAIL_INLINE bool field(std::int32_t& value, int digits)
     {
         return readField(*this, digits, value) == FieldText::kValue;
     }
@@ -278,7 +278,7 @@ public:
     // together; the month by %m; the day by %d or %e.
     template <class LayoutChar> bool read(const LayoutChar* format)
     {
-        if (!readLayout(format, true)) {
+        if (!readLayout(format, true, kYearDigits, Dialect::kFormatter)) {
             return false;
         }
         // The date by its fields, and a weekday besides; or by its ISO week.
@@ -429,41 +429,164 @@ private:
         int length = 0;
     };
 
-    // Reads a layout, noting the fields that its conversions name; final:
-    // it ends the format. A field alone, zero-padded, is read in the loop;
-    // anything else by a call of its own.
-    template <class LayoutChar>
-    bool readLayout(const LayoutChar* at, bool final, int yearDigits = kYearDigits)
+public:
+    // walkLayout's handler (readLayout): reads each element of a layout as
+    // the walk hands it, and notes the fields that its conversions name.
+    // Fields side by side are one run of digits, split from its end: it
+    // keeps a field that a '%' follows until the element after it, which
+    // goes on with the run or reads it, as does a '%' that stops the walk.
+    // A zero-padded field alone is read as a field of the date's text. Its
+    // calls are put in the walk's code (DATA_DETAIL_INLINE): as calls of
+    // their own, they cost g++ 60 instructions a date of %d %m %Y.
+    template <class LayoutChar> DATA_DETAIL_INLINE bool literal(LayoutChar c, Next next)
     {
-        // Where the white space that the layout's spaces last took ends in
-        // the layout: it may have been the padding of a conversion there.
-        const LayoutChar* afterSpace = nullptr;
-        for (; *at != LayoutChar(); ++at) {
-            if (*at != LayoutChar('%')) {
-                if (isLayoutSpace(*at)) {
-                    afterSpace = takeSpaces() ? at + 1 : afterSpace;
-                } else if (!reader_.take(CharT(*at), final && at[1] == LayoutChar())) {
-                    return false;
-                }
-                continue;
+        if (count_ != 0 && !readFields()) {
+            return false;
+        }
+        // The white space that a space took may be the padding of a
+        // conversion right after it.
+        tookSpace_ = isLayoutSpace(c) && takeSpaces();
+        return isLayoutSpace(c) || reader_.take(CharT(c), isLast(next));
+    }
+
+    DATA_DETAIL_INLINE bool conversion(const Conversion& plain, char modifier, Next next)
+    {
+        // The common ones: a zero-padded field alone, read as a field of
+        // the date's text, and a name.
+        if (count_ == 0 && modifier == '\0') {
+            if (plain.readsAsText && next != Next::kConversion) {
+                tookSpace_ = false;
+                return name(plain) &&
+                       reader_.field(target(plain.field), digitsOf(plain, yearDigits_));
             }
-            const LayoutChar* const percent = at;
-            const Conversion* conversion = conversionAt(++at);
-            if (conversion == nullptr || !name(*conversion)) {
-                return false;
-            }
-            if (conversion->readsAsText && !isFieldAt(at + 1)) {
-                if (!reader_.field(target(conversion->field), digitsOf(*conversion, yearDigits))) {
-                    return false;
-                }
-                continue;
-            }
-            at = readConversion(*conversion, at, final, yearDigits, afterSpace == percent);
-            if (at == nullptr) {
-                return false;
+            if (plain.kind == Kind::kName && plain.read) {
+                tookSpace_ = false;
+                return name(plain) && readName(plain);
             }
         }
-        return true;
+        return readConversion(plain, modifier, next);
+    }
+
+    // The fields kept are read up to the '%' that stops the walk.
+    template <class LayoutChar> void unknown(LayoutChar /*letter*/)
+    {
+        if (count_ != 0) {
+            readFields();
+        }
+    }
+
+private:
+    // The row that from_stream reads a conversion by after modifier: its
+    // own without one, unpadded after '-', by the locale's forms after
+    // E or O.
+    static const Conversion& rowOf(const Conversion& conversion, char modifier)
+    {
+        const auto i = static_cast<std::size_t>(&conversion - kConversions.data());
+        if (modifier == '\0') {
+            return conversion;
+        }
+        return modifier == '-' ? kUnpaddedConversions[i] : kModifiedConversions[i];
+    }
+
+    // Whether a field goes on the run kept: where the stream's locale
+    // writes it in decimal digits.
+    bool joins(const Conversion& conversion, char modifier)
+    {
+        return conversion.read && conversion.kind == Kind::kField &&
+               (!isModified(conversion) || readsAsDigits(modifier));
+    }
+
+    // Whether an element that next follows ends the read.
+    [[nodiscard]] bool isLast(Next next) const
+    {
+        return final_ && next == Next::kEnd;
+    }
+
+    // Reads conversion, or keeps it where it is a field.
+    DATA_DETAIL_NOINLINE bool readConversion(const Conversion& plain, char modifier, Next next)
+    {
+        const Conversion& conversion = rowOf(plain, modifier);
+        if (count_ != 0 && joins(conversion, modifier)) {
+            run_[count_++] = &conversion;
+            return name(conversion) && (next == Next::kConversion || readFields());
+        }
+        if (count_ != 0 && !readFields()) {
+            return false;
+        }
+        const bool padTaken = std::exchange(tookSpace_, false);
+        if (!conversion.read || !name(conversion)) {
+            return false;
+        }
+        if (conversion.kind != Kind::kField) {
+            return readOther(conversion, modifier, isLast(next));
+        }
+        run_[0] = &conversion;
+        count_ = 1;
+        modifier_ = modifier;
+        padTaken_ = padTaken;
+        return next == Next::kConversion || readFields();
+    }
+
+    // Reads the fields kept, and keeps none.
+    DATA_DETAIL_NOINLINE bool readFields()
+    {
+        return readFieldsFrom(0, std::exchange(count_, 0));
+    }
+
+    // Reads the fields run_[start, count): the first by the locale's
+    // forms after a modifier, where it has them, and the rest as a run.
+    bool readFieldsFrom(std::size_t start, std::size_t count)
+    {
+        const Conversion& first = *run_[start];
+        if (start + 1 == count && first.readsAsText) {
+            return reader_.field(target(first.field), digitsOf(first, yearDigits_));
+        }
+        if (start == 0 && isModified(first)) {
+            const ByLocale read = readModified(first, modifier_);
+            if (read != ByLocale::kInDigits) {
+                return read == ByLocale::kRead && (count == 1 || readFieldsFrom(1, count));
+            }
+        }
+        return readRun(run_, start, count, start == 0 && padTaken_);
+    }
+
+    // Reads a conversion other than a field.
+    bool readOther(const Conversion& conversion, char modifier, bool last)
+    {
+        switch (conversion.kind) {
+        case Kind::kName:
+            return readName(conversion);
+        case Kind::kChar:
+            return reader_.take(CharT(conversion.text[0]), last);
+        case Kind::kSpace:
+            return reader_.takeSpace(ctype(), last);
+        case Kind::kOptionalSpace:
+            reader_.takeSpace(ctype(), last);
+            return true;
+        default:
+            if (conversion.localized) {
+                return readLocalized(conversion, modifier, last);
+            }
+            // Its conversions name its fields again.
+            named_ &= ~conversion.names;
+            return readLayout(conversion.text, last, yearDigits_, dialect_);
+        }
+    }
+
+    // Reads a layout of dialect; final: it ends the format.
+    template <class LayoutChar>
+    bool readLayout(const LayoutChar* layout, bool final, int yearDigits, Dialect dialect)
+    {
+        const bool outerFinal = std::exchange(final_, final);
+        const int outerYearDigits = std::exchange(yearDigits_, yearDigits);
+        const Dialect outerDialect = std::exchange(dialect_, dialect);
+        tookSpace_ = false;
+        const bool matched = walkLayout(layout, LayoutEnd(), *this, dialect) == LayoutEnd();
+        tookSpace_ = false;
+        final_ = outerFinal;
+        yearDigits_ = outerYearDigits;
+        dialect_ = outerDialect;
+        return matched;
     }
 
     // The digits that a field alone is written with, at least: a year's
@@ -482,148 +605,6 @@ private:
             took = true;
         }
         return took;
-    }
-
-    // The conversion at at, after a '%' and a modifier that it takes, which
-    // moves at to its letter; or nullptr. A conversion after a modifier is
-    // a row of kModifiedConversions.
-    template <class LayoutChar> const Conversion* conversionAt(const LayoutChar*& at) const
-    {
-        const Conversion* conversion = conversionFor(*at);
-        // E and O are no conversions: a modifier, or nothing.
-        return conversion != nullptr ? conversion : modifiedAt(at);
-    }
-
-    // The modifier of the conversion whose letter is at, or '\0'.
-    template <class LayoutChar>
-    static char modifierOf(const Conversion& conversion, const LayoutChar* at)
-    {
-        return isModified(conversion) ? static_cast<char>(at[-1]) : '\0';
-    }
-
-    // Whether a field's conversion may be at at: one without a modifier,
-    // or a modifier, which readFieldsAt looks past. The fields of a run of
-    // digits stand side by side.
-    template <class LayoutChar> static bool isFieldAt(const LayoutChar* at)
-    {
-        if (*at != LayoutChar('%')) {
-            return false;
-        }
-        const auto code =
-            static_cast<std::size_t>(std::char_traits<LayoutChar>::to_int_type(at[1]));
-        return code < kAsciiSize && kBeginsField[code];
-    }
-
-    // The characters after a '%' that begin a field: its letter, a
-    // modifier, or the '-' of an unpadded one.
-    static constexpr std::array<bool, kAsciiSize> kBeginsField = [] {
-        std::array<bool, kAsciiSize> begins = {};
-        for (const Conversion& conversion : kConversions) {
-            begins[static_cast<unsigned char>(conversion.letter)] =
-                conversion.read && conversion.kind == Kind::kField;
-        }
-        begins['E'] = true;
-        begins['O'] = true;
-        begins['-'] = true;
-        return begins;
-    }();
-
-    // Reads the conversion at at, other than a zero-padded field alone, and
-    // gives the letter of the last one it reads, or nullptr where the text
-    // does not match; final: the format ends after it. padTaken: the
-    // layout's spaces took white space just before it.
-    template <class LayoutChar>
-    DATA_DETAIL_NOINLINE const LayoutChar* readConversion(const Conversion& conversion,
-                                                          const LayoutChar* at, bool final,
-                                                          int yearDigits, bool padTaken)
-    {
-        const bool last = final && at[1] == LayoutChar();
-        bool matched = false;
-        switch (conversion.kind) {
-        case Kind::kField:
-            matched = isModified(conversion)
-                          ? readModified(conversion, at, modifierOf(conversion, at), padTaken)
-                          : readFieldsAt(conversion, at, padTaken);
-            break;
-        case Kind::kName:
-            matched = readName(conversion);
-            break;
-        case Kind::kChar:
-            matched = reader_.take(CharT(conversion.text[0]), last);
-            break;
-        case Kind::kSpace:
-            matched = reader_.takeSpace(ctype(), last);
-            break;
-        case Kind::kOptionalSpace:
-            reader_.takeSpace(ctype(), last);
-            matched = true;
-            break;
-        default:
-            matched = readLayoutOf(conversion, at, last, yearDigits);
-            break;
-        }
-        return matched ? at : nullptr;
-    }
-
-    // Reads what a layout conversion stands for: the stream's locale's
-    // layout, or the conversions of its text, which name their fields again.
-    template <class LayoutChar>
-    bool readLayoutOf(const Conversion& conversion, const LayoutChar* at, bool last, int yearDigits)
-    {
-        if (conversion.localized) {
-            return readLocalized(conversion, modifierOf(conversion, at), last);
-        }
-        named_ &= ~conversion.names;
-        return readLayout(conversion.text, last, yearDigits);
-    }
-
-    // Reads the field first and the fields side by side after it, which
-    // name no field again, as one run of digits, and moves at to the
-    // letter of the last.
-    template <class LayoutChar>
-    bool readFieldsAt(const Conversion& first, const LayoutChar*& at, bool padTaken)
-    {
-        Run run = {&first};
-        std::size_t count = 1;
-        while (isFieldAt(at + 1)) {
-            const LayoutChar* letter = at + 2;
-            const Conversion* next = conversionAt(letter);
-            if (next == nullptr || next->kind != Kind::kField ||
-                (isModified(*next) && !readsAsDigits(modifierOf(*next, letter)))) {
-                break;
-            }
-            at = letter;
-            run[count] = next;
-            if (!name(*next)) {
-                return false;
-            }
-            ++count;
-        }
-        return readRun(run, count, padTaken);
-    }
-
-    // The conversion after the modifier at at, E or O, which it must take,
-    // with at moved to its letter; or nullptr. In the C library's own
-    // layouts, also a field after a '-' (%-d), and %OC.
-    template <class LayoutChar> const Conversion* modifiedAt(const LayoutChar*& at) const
-    {
-        const bool cLibrary = (named_ & kInCLibraryLayout) != 0;
-        if (cLibrary && *at == LayoutChar('-') && at[1] != LayoutChar()) {
-            const Conversion* conversion = conversionFor(*++at);
-            return conversion != nullptr && conversion->kind == Kind::kField
-                       ? &kUnpaddedConversions[static_cast<std::size_t>(conversion -
-                                                                        kConversions.data())]
-                       : nullptr;
-        }
-        if ((*at != LayoutChar('E') && *at != LayoutChar('O')) || at[1] == LayoutChar()) {
-            return nullptr;
-        }
-        const auto modifier = static_cast<char>(*at);
-        const Conversion* conversion = conversionFor(*++at);
-        if (conversion == nullptr || !takesModifier(*conversion, modifier, cLibrary)) {
-            return nullptr;
-        }
-        return &kModifiedConversions[static_cast<std::size_t>(conversion - kConversions.data())];
     }
 
     // The conversions as a modifier reads them: by the locale's forms,
@@ -671,20 +652,30 @@ private:
         return &conversion == &kModifiedConversions[conversionIndex(conversion.letter)];
     }
 
+    // How readModified read a field.
+    enum class ByLocale : std::uint8_t {
+        kRead,     // by the locale's forms
+        kFailed,   // as far as they matched
+        kInDigits, // not: it is written in decimal digits, as without the modifier
+    };
+
+    static ByLocale byLocale(bool matched)
+    {
+        return matched ? ByLocale::kRead : ByLocale::kFailed;
+    }
+
     // Reads a field after a modifier as the stream's locale writes it: an
-    // era's year, name or year of the era where the locale has eras, one
-    // of the locale's own digits where it has them, or else the field.
-    template <class LayoutChar>
-    DATA_DETAIL_NOINLINE bool readModified(const Conversion& conversion, const LayoutChar*& at,
-                                           char modifier, bool padTaken)
+    // era's year, name or year of the era where the locale has eras, or one
+    // of the locale's own digits where it has them.
+    DATA_DETAIL_NOINLINE ByLocale readModified(const Conversion& conversion, char modifier)
     {
         const LocaleForms<CharT>& forms = localeForms();
         if (modifier == 'O' && forms.hasOwnDigits()) {
-            return readOwnDigits(forms, conversion);
+            return byLocale(readOwnDigits(forms, conversion));
         }
         const bool eras = modifier == 'E' && !forms.eras().empty();
         if (eras && conversion.field == Field::kYearOfCentury) {
-            return readYearOfEra();
+            return byLocale(readYearOfEra());
         }
         if (eras && conversion.field != Field::kMonth && conversion.field != Field::kDay) {
             const bool whole = conversion.field == Field::kYear;
@@ -698,16 +689,16 @@ private:
             if (matched.index != kMostPatterns) {
                 era_ = &all[matched.index];
                 if (whole) {
-                    return yearOfEraIs(matched.number, era_->year.numbered);
+                    return byLocale(yearOfEraIs(matched.number, era_->year.numbered));
                 }
-                return (named_ & kNamesYearOfEra) == 0 || eraYearIsRead();
+                return byLocale((named_ & kNamesYearOfEra) == 0 || eraYearIsRead());
             }
             if (matched.took) {
-                return false;
+                return ByLocale::kFailed;
             }
         }
         // A year that no era holds is written as without the modifier.
-        return readFieldsAt(conversion, at, padTaken);
+        return ByLocale::kInDigits;
     }
 
     // Whether the stream's locale writes a field after the modifier in
@@ -806,17 +797,9 @@ private:
     {
         named_ &= ~conversion.names;
         const std::basic_string<CharT> layout = localeLayout(conversion.letter, modifier);
-        named_ |= kInCLibraryLayout;
         // The C library writes the year unpadded.
-        const bool matched = readLayout(layout.c_str(), final, 1);
-        named_ &= ~kInCLibraryLayout;
-        return matched;
+        return readLayout(layout.c_str(), final, 1, Dialect::kCLibrary);
     }
-
-    // A bit of named_ above the fields' names: the reader is in the C
-    // library's own layout (%x), which has more than the formatters'.
-    static constexpr unsigned kInCLibraryLayout = 1U << 30U;
-    static_assert(kInCLibraryLayout > kNamesFlooredYear, "no field's name is kInCLibraryLayout");
 
     // The most names that readName chooses among: each month's whole and
     // abbreviated.
@@ -1232,16 +1215,18 @@ private:
         return power;
     }
 
-    // Reads the conversions run[0, count), which stand side by side, part by
-    // part, each part one run of digits. padTaken: the format's spaces just
-    // took white space, which may have been the first one's padding.
-    bool readRun(const Run& run, std::size_t count, bool padTaken)
+    // Reads the conversions run[start, count), which stand side by side,
+    // part by part, each part one run of digits. padTaken: the format's
+    // spaces just took white space, which may have been the first one's
+    // padding.
+    bool readRun(const Run& run, std::size_t start, std::size_t count, bool padTaken)
     {
-        for (std::size_t start = 0; start < count; padTaken = false) {
+        while (start < count) {
             start = readPart(run, start, count, padTaken);
             if (start == 0) {
                 return false;
             }
+            padTaken = false;
         }
         return true;
     }
@@ -1383,6 +1368,20 @@ private:
 
     Reader<CharT, Traits> reader_;
     const std::ios_base& stream_;
+    // Of the layout read now: whether it ends the format, the digits of a
+    // year alone, at least, and its dialect.
+    bool final_ = true;
+    int yearDigits_ = kYearDigits;
+    Dialect dialect_ = Dialect::kFormatter;
+    // The fields kept, run_[0, count_), and the first one's modifier.
+    Run run_;
+    std::size_t count_ = 0;
+    char modifier_ = '\0';
+    // Whether the white space before the run, or before the element
+    // now, was taken by a space of the layout.
+    bool padTaken_ = false;
+    bool tookSpace_ = false;
+
     const std::ctype<CharT>* ctype_ = nullptr;
     unsigned named_ = 0;
     // The era that %EC or %EY read.
