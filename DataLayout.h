@@ -330,12 +330,14 @@ constexpr bool takesModifier(const Conversion& conversion, char modifier,
 // where it points at the NUL.
 struct LayoutEnd {};
 
-template <class LayoutChar> constexpr bool operator==(const LayoutChar* at, LayoutEnd) noexcept
+template <class LayoutChar>
+constexpr bool operator==(const LayoutChar* at, LayoutEnd /*end*/) noexcept
 {
     return *at == LayoutChar();
 }
 
-template <class LayoutChar> constexpr bool operator!=(const LayoutChar* at, LayoutEnd) noexcept
+template <class LayoutChar>
+constexpr bool operator!=(const LayoutChar* at, LayoutEnd /*end*/) noexcept
 {
     return *at != LayoutChar();
 }
@@ -343,6 +345,23 @@ template <class LayoutChar> constexpr bool operator!=(const LayoutChar* at, Layo
 // What follows an element of a layout: the layout's end, a character that
 // stands for itself, or a '%'.
 enum class Next : std::uint8_t { kEnd, kLiteral, kConversion };
+
+// What follows the element that ends at element in a layout that end ends.
+template <class Iterator, class End> constexpr Next nextAfter(Iterator element, End end)
+{
+    using LayoutChar = std::decay_t<decltype(*element)>;
+    if (element + 1 == end) {
+        return Next::kEnd;
+    }
+    return element[1] == LayoutChar('%') ? Next::kConversion : Next::kLiteral;
+}
+
+// Whether c, after a '%', is a modifier in a layout of dialect.
+template <class LayoutChar> constexpr bool isModifier(LayoutChar c, Dialect dialect)
+{
+    return c == LayoutChar('E') || c == LayoutChar('O') ||
+           (c == LayoutChar('-') && dialect == Dialect::kCLibrary);
+}
 
 // Walks the layout [at, end), in which '%', an optional modifier that the
 // conversion takes in the dialect (takesModifier), and a conversion's letter
@@ -359,19 +378,9 @@ constexpr Iterator walkLayout(Iterator at, End end, Handler& handler,
                               Dialect dialect = Dialect::kFormatter)
 {
     using LayoutChar = std::decay_t<decltype(*at)>;
-    const auto isModifier = [dialect](LayoutChar c) {
-        return c == LayoutChar('E') || c == LayoutChar('O') ||
-               (c == LayoutChar('-') && dialect == Dialect::kCLibrary);
-    };
-    const auto nextAfter = [end](Iterator element) {
-        if (element + 1 == end) {
-            return Next::kEnd;
-        }
-        return element[1] == LayoutChar('%') ? Next::kConversion : Next::kLiteral;
-    };
     for (; at != end; ++at) {
         if (*at != LayoutChar('%')) {
-            if (!handler.literal(*at, nextAfter(at))) {
+            if (!handler.literal(*at, nextAfter(at, end))) {
                 return at;
             }
             continue;
@@ -382,7 +391,7 @@ constexpr Iterator walkLayout(Iterator at, End end, Handler& handler,
             return percent;
         }
         LayoutChar modifier = LayoutChar();
-        if (isModifier(*at) && at + 1 != end) {
+        if (isModifier(*at, dialect) && at + 1 != end) {
             modifier = *at++;
         }
         const std::size_t index = conversionIndex(*at);
@@ -392,7 +401,8 @@ constexpr Iterator walkLayout(Iterator at, End end, Handler& handler,
             handler.unknown(modifier != LayoutChar() ? modifier : *at);
             return percent;
         }
-        if (!handler.conversion(kConversions[index], static_cast<char>(modifier), nextAfter(at))) {
+        if (!handler.conversion(kConversions[index], static_cast<char>(modifier),
+                                nextAfter(at, end))) {
             return percent;
         }
     }

@@ -502,25 +502,26 @@ private:
         return final_ && next == Next::kEnd;
     }
 
-    // Reads conversion, or keeps it where it is a field.
+    // Reads the conversion plain after modifier, by its row, or keeps it
+    // where it is a field.
     DATA_DETAIL_NOINLINE bool readConversion(const Conversion& plain, char modifier, Next next)
     {
-        const Conversion& conversion = rowOf(plain, modifier);
-        if (count_ != 0 && joins(conversion, modifier)) {
-            run_[count_++] = &conversion;
-            return name(conversion) && (next == Next::kConversion || readFields());
+        const Conversion& row = rowOf(plain, modifier);
+        if (count_ != 0 && joins(row, modifier)) {
+            run_[count_++] = &row;
+            return name(row) && (next == Next::kConversion || readFields());
         }
         if (count_ != 0 && !readFields()) {
             return false;
         }
         const bool padTaken = std::exchange(tookSpace_, false);
-        if (!conversion.read || !name(conversion)) {
+        if (!row.read || !name(row)) {
             return false;
         }
-        if (conversion.kind != Kind::kField) {
-            return readOther(conversion, modifier, isLast(next));
+        if (row.kind != Kind::kField) {
+            return readOther(row, modifier, isLast(next));
         }
-        run_[0] = &conversion;
+        run_[0] = &row;
         count_ = 1;
         modifier_ = modifier;
         padTaken_ = padTaken;
@@ -542,9 +543,9 @@ private:
             return reader_.field(target(first.field), digitsOf(first, yearDigits_));
         }
         if (start == 0 && isModified(first)) {
-            const ByLocale read = readModified(first, modifier_);
-            if (read != ByLocale::kInDigits) {
-                return read == ByLocale::kRead && (count == 1 || readFieldsFrom(1, count));
+            const ByLocale byForms = readModified(first, modifier_);
+            if (byForms != ByLocale::kInDigits) {
+                return byForms == ByLocale::kRead && (count == 1 || readFieldsFrom(1, count));
             }
         }
         return readRun(run_, start, count, start == 0 && padTaken_);
