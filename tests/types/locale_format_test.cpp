@@ -356,6 +356,22 @@ TEST(LocaleFromStream, ReadsErasAndOwnDigitsAsTheLocaleWritesThem)
     EXPECT_EQ(readIn<char>(std::locale("cs_CZ.UTF-8"), "%x", "07.5.2026"), std::nullopt);
 }
 
+// A format that names a field twice is refused before it reads a field,
+// where the locale's forms would read the first as where digits would.
+TEST(LocaleFromStream, RefusesAFieldNamedTwiceBeforeReadingOne)
+{
+    for (const char* format : {"%Ey%Y", "%y%Y", "%Od%d"}) {
+        std::istringstream in("012026");
+        in.imbue(std::locale("ja_JP.UTF-8"));
+        Data d(7, 8, 9);
+        from_stream(in, format, d);
+        EXPECT_TRUE(in.fail()) << format;
+        in.clear();
+        EXPECT_EQ(in.tellg(), 0) << format;
+        EXPECT_EQ(d, Data(7, 8, 9)) << format;
+    }
+}
+
 } // namespace
 
 #endif
