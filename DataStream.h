@@ -278,7 +278,7 @@ public:
     // together; the month by %m; the day by %d or %e.
     template <class LayoutChar> bool read(const LayoutChar* format)
     {
-        if (!readLayout(format, true, kYearDigits, Dialect::kFormatter)) {
+        if (!readLayout(format, true, Dialect::kFormatter)) {
             return false;
         }
         // The date by its fields, and a weekday besides; or by its ISO week.
@@ -456,8 +456,7 @@ public:
         if (count_ == 0 && modifier == '\0') {
             if (plain.readsAsText && next != Next::kConversion) {
                 tookSpace_ = false;
-                return name(plain) &&
-                       reader_.field(target(plain.field), digitsOf(plain, yearDigits_));
+                return name(plain) && reader_.field(target(plain.field), digitsOf(plain));
             }
             if (plain.kind == Kind::kName && plain.read) {
                 tookSpace_ = false;
@@ -540,7 +539,7 @@ private:
     {
         const Conversion& first = *run_[start];
         if (start + 1 == count && first.readsAsText) {
-            return reader_.field(target(first.field), digitsOf(first, yearDigits_));
+            return reader_.field(target(first.field), digitsOf(first));
         }
         if (start == 0 && isModified(first)) {
             const ByLocale byForms = readModified(first, modifier_);
@@ -570,31 +569,31 @@ private:
             }
             // Its conversions name its fields again.
             named_ &= ~conversion.names;
-            return readLayout(conversion.text, last, yearDigits_, dialect_);
+            return readLayout(conversion.text, last, dialect_);
         }
     }
 
     // Reads a layout of dialect; final: it ends the format.
     template <class LayoutChar>
-    bool readLayout(const LayoutChar* layout, bool final, int yearDigits, Dialect dialect)
+    bool readLayout(const LayoutChar* layout, bool final, Dialect dialect)
     {
         const bool outerFinal = std::exchange(final_, final);
-        const int outerYearDigits = std::exchange(yearDigits_, yearDigits);
         const Dialect outerDialect = std::exchange(dialect_, dialect);
         tookSpace_ = false;
         const bool matched = walkLayout(layout, LayoutEnd(), *this, dialect) == LayoutEnd();
         tookSpace_ = false;
         final_ = outerFinal;
-        yearDigits_ = outerYearDigits;
         dialect_ = outerDialect;
         return matched;
     }
 
-    // The digits that a field alone is written with, at least: a year's
-    // where the layout says.
-    static int digitsOf(const Conversion& conversion, int yearDigits)
+    // The digits that a field alone is written with, at least: in the C
+    // library's layouts, one where the C library writes it unpadded.
+    [[nodiscard]] int digitsOf(const Conversion& conversion) const
     {
-        return conversion.field == Field::kYear ? yearDigits : conversion.width;
+        return dialect_ == Dialect::kCLibrary && conversion.inLocale == InLocale::kUnpadded
+                   ? 1
+                   : conversion.width;
     }
 
     // Takes the white space that a space of a layout matches, any or none:
@@ -798,8 +797,7 @@ private:
     {
         named_ &= ~conversion.names;
         const std::basic_string<CharT> layout = localeLayout(conversion.letter, modifier);
-        // The C library writes the year unpadded.
-        return readLayout(layout.c_str(), final, 1, Dialect::kCLibrary);
+        return readLayout(layout.c_str(), final, Dialect::kCLibrary);
     }
 
     // The most names that readName chooses among: each month's whole and
@@ -1369,10 +1367,8 @@ private:
 
     Reader<CharT, Traits> reader_;
     const std::ios_base& stream_;
-    // Of the layout read now: whether it ends the format, the digits of a
-    // year alone, at least, and its dialect.
+    // Of the layout read now: whether it ends the format, and its dialect.
     bool final_ = true;
-    int yearDigits_ = kYearDigits;
     Dialect dialect_ = Dialect::kFormatter;
     // The fields kept, run_[0, count_), and the first one's modifier.
     Run run_;
