@@ -436,8 +436,8 @@ public:
     // keeps a field that a '%' follows until the element after it, which
     // goes on with the run or reads it, as does a '%' that stops the walk.
     // A zero-padded field alone is read as a field of the date's text. Its
-    // calls are put in the walk's code (DATA_DETAIL_INLINE): as calls of
-    // their own, they cost g++ 60 instructions a date of %d %m %Y.
+    // calls go in the walk's code (DATA_DETAIL_INLINE): left calls of their
+    // own, each costs a read of %d %m %Y up to 80 instructions.
     template <class LayoutChar> DATA_DETAIL_INLINE bool literal(LayoutChar c, Next next)
     {
         if (count_ != 0 && !readFields()) {
