@@ -361,13 +361,13 @@ TEST(LocaleFromStream, ReadsErasAndOwnDigitsAsTheLocaleWritesThem)
 TEST(LocaleFromStream, RefusesAFieldNamedTwiceBeforeReadingOne)
 {
     for (const char* format : {"%Ey%Y", "%y%Y", "%Od%d"}) {
-        std::istringstream in("012026");
-        in.imbue(std::locale("ja_JP.UTF-8"));
+        std::istringstream text("012026");
+        text.imbue(std::locale("ja_JP.UTF-8"));
         Data d(7, 8, 9);
-        from_stream(in, format, d);
-        EXPECT_TRUE(in.fail()) << format;
-        in.clear();
-        EXPECT_EQ(in.tellg(), 0) << format;
+        from_stream(text, format, d);
+        EXPECT_TRUE(text.fail()) << format;
+        text.clear();
+        EXPECT_EQ(text.tellg(), 0) << format;
         EXPECT_EQ(d, Data(7, 8, 9)) << format;
     }
 }
